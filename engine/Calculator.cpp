@@ -1,0 +1,428 @@
+#include "Calculator.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "CheckedMath.h"
+#include "Faults.h"
+#include "NumberText.h"
+
+namespace tabulo {
+namespace {
+
+using namespace checked;
+
+constexpr const char* FunctionCodes = "dcs%qinotxyzel";
+constexpr const char* BinaryOperators = "*/+-";
+
+const char* const DivisionByZeroText = "Divn. By Zero";
+const char* const NotPossibleText = "Not possible";
+const char* const NegativeRootText = "Negative Root";
+const char* const FunctionNegativeRootText = "Negative root ";
+const char* const FunctionNotPossibleText = "Not Possible  ";
+const char* const TooBigText = "Too  Big          ";
+const char* const NotStoredText = "Not stored            ";
+
+constexpr std::size_t DisplayWidth = 14;
+constexpr std::size_t EntryLimit = 13;
+constexpr Extended TwoTo63 = 9223372036854775808.0L;
+// What the tangent gives where the cosine is exactly zero.
+constexpr Extended TangentOfRightAngle = 9999999999999.0L;
+
+bool IsOneOf(char ch, const char* set)
+{
+    return ch != '\0' && std::strchr(set, ch) != nullptr;
+}
+
+class NoWindow : public CalculatorWindow {
+public:
+    void SetDisplayCaption(const std::string&) override {}
+    void SetIndicatorCaption(const std::string&) override {}
+    void FocusEqualsButton() override {}
+    void Beep() override {}
+    void SetDegRadCaption(const std::string&) override {}
+};
+
+NoWindow g_noWindow;
+
+}  // namespace
+
+Calculator::Calculator() : m_window(&g_noWindow)
+{
+    ResetCalculation();
+}
+
+void Calculator::AttachWindow(CalculatorWindow* window)
+{
+    m_window = window ? window : &g_noWindow;
+}
+
+void Calculator::ResetCalculation()
+{
+    m_state.OperandValue = 0;
+    m_state.Value = 0;
+    m_state.PowerBase = 0;
+    m_state.PowerPending = false;
+    m_state.LastKey = "";
+    m_state.PendingOp = '0';
+    m_state.PowerKind = '0';
+    m_state.EntryText = "0";
+    m_state.OperandText = "0";
+}
+
+void Calculator::WarningBeep()
+{
+    if (m_state.AudibleWarning)
+        m_window->Beep();
+}
+
+void Calculator::ShowText(const std::string& text)
+{
+    m_window->FocusEqualsButton();
+    m_window->SetDisplayCaption(text.empty() ? std::string("0") : text.substr(0, DisplayWidth));
+}
+
+void Calculator::ShowValue()
+{
+    const Extended value = m_state.Value;
+    const Extended magnitude = std::fabs(value);
+    m_state.EntryText = PlainText(value);
+    if (value != 0 && magnitude < SmallNumberLimit)
+        m_state.EntryText = SmallNumberText(value);
+    if (magnitude > LargeNumberLimit)
+        m_state.EntryText = LargeNumberText(value);
+    if (magnitude <= DisplayLimit) {
+        ShowText(m_state.EntryText);
+    } else {
+        ShowText(TooBigText);
+        WarningBeep();
+        ResetCalculation();
+    }
+}
+
+void Calculator::ShowMemoryIndicator()
+{
+    m_window->SetIndicatorCaption(m_state.MemoryValue != 0 ? "M" : "");
+}
+
+void Calculator::EnterChar(const std::string& ch)
+{
+    if (m_state.LastKey == "=")
+        m_state.EntryText = "0";
+    const std::string& entry = m_state.EntryText;
+    if (ch == "." && entry.find('.') != std::string::npos)
+        return;
+    if (entry.size() >= EntryLimit) {
+        WarningBeep();
+        return;
+    }
+    const std::string start = (ch != "." && entry == "0") ? std::string() : entry;
+    m_state.EntryText = start + ch;
+    m_state.LastKey = ch;
+    ShowText(m_state.EntryText);
+}
+
+void Calculator::ClearEntryButtonClick()
+{
+    m_state.EntryText = "0";
+    ShowText(m_state.EntryText);
+}
+
+void Calculator::ClearButtonClick()
+{
+    ShowMemoryIndicator();
+    ResetCalculation();
+    ShowText(m_state.EntryText);
+}
+
+void Calculator::Operate(char code)
+{
+    CalculatorState& s = m_state;
+    if (s.ShowOperator) {
+        if (code == '+' || code == '-' || code == '%')
+            m_window->SetIndicatorCaption(std::string(1, code));
+        else if (code == '/')
+            m_window->SetIndicatorCaption("\xF7");
+        else if (code == '*')
+            m_window->SetIndicatorCaption("x");
+    }
+    if (s.LastKey.Length() == 1 && IsOneOf(s.LastKey.Str()[0], BinaryOperators)) {
+        s.PendingOp = code;
+        return;
+    }
+    s.Value = ReadNumber(s.EntryText);
+    s.OperandValue = ReadNumber(s.OperandText);
+
+    if (IsOneOf(code, FunctionCodes)) {
+        if (ApplyFunction(code))
+            ShowValue();
+        return;
+    }
+
+    if (s.PendingOp == '/' && s.Value == 0) {
+        ShowText(DivisionByZeroText);
+        WarningBeep();
+        ResetCalculation();
+        return;
+    }
+    if (s.PowerPending)
+        ApplyPowerRoot();
+    if (s.EntryText == NegativeRootText || s.EntryText == NotPossibleText) {
+        ResetCalculation();
+        m_window->SetIndicatorCaption("");
+        return;
+    }
+    switch (s.PendingOp) {
+    case '*': s.Value = Mul(s.OperandValue, s.Value); break;
+    case '+': s.Value = Add(s.OperandValue, s.Value); break;
+    case '-': s.Value = Sub(s.OperandValue, s.Value); break;
+    case '/': s.Value = Div(s.OperandValue, s.Value); break;
+    default: break;
+    }
+    ShowValue();
+    if (code == '=') {
+        ShowMemoryIndicator();
+        s.OperandText = "0";
+        s.PendingOp = '0';
+        s.Value = 0;
+        s.LastKey = "=";
+    } else {
+        s.OperandText = s.EntryText.Str();
+        s.EntryText = "0";
+        s.LastKey = std::string(1, code);
+        s.PendingOp = code;
+    }
+}
+
+void Calculator::FunctionError(const char* message)
+{
+    ShowText(message);
+    WarningBeep();
+    ResetCalculation();
+}
+
+bool Calculator::ApplyFunction(char code)
+{
+    CalculatorState& s = m_state;
+    const Extended v = s.Value;
+    // The argument of sine, cosine and tangent in radians, product first.
+    auto angle = [&] { return Div(Mul(v, s.TurnRadians), s.TurnUnits); };
+    // An angle in radians in the current units, product first.
+    auto inUnits = [&](Extended radians) { return Div(Mul(radians, s.TurnUnits), s.TurnRadians); };
+    switch (code) {
+    case 'c':
+        s.Value = -v;
+        break;
+    case 's':
+        if (v < 0) {
+            FunctionError(FunctionNegativeRootText);
+            return false;
+        }
+        s.Value = Sqrt(v);
+        break;
+    case 'q':
+        s.Value = Mul(v, v);
+        break;
+    case '%':
+        s.Value = Div(Mul(s.OperandValue, v), 100);
+        break;
+    case 'i':
+        if (v == 0) {
+            FunctionError(DivisionByZeroText);
+            return false;
+        }
+        s.Value = Div(1, v);
+        break;
+    case 'n':
+        s.Value = Sin(angle());
+        break;
+    case 'o':
+        s.Value = Cos(angle());
+        break;
+    case 't': {
+        const Extended a = angle();
+        if (Cos(a) == 0) {
+            s.Value = TangentOfRightAngle;
+        } else {
+            const Extended sine = Sin(a);
+            s.Value = Div(sine, Cos(a));
+        }
+        break;
+    }
+    case 'x':
+        if (std::fabs(v) == 1) {
+            s.Value = Div(Mul(Mul(Mul(Mul(v, 90), 2), Pi), s.TurnUnits), Mul(s.TurnRadians, 360));
+        } else {
+            const Extended m = std::fabs(v);
+            s.Value = inUnits(ArcTan(Div(v, Sqrt(Sub(1, Mul(m, m))))));
+        }
+        break;
+    case 'y':
+        if (v == 0) {
+            s.Value = Div(Mul(Pi180, s.TurnUnits), Mul(s.TurnRadians, 360));
+        } else {
+            const Extended m = std::fabs(v);
+            s.Value = inUnits(ArcTan(Div(Sqrt(Sub(1, Mul(m, m))), v)));
+        }
+        break;
+    case 'z':
+        s.Value = inUnits(ArcTan(v));
+        break;
+    case 'e':
+        s.Value = Exp(v);
+        break;
+    case 'l':
+        if (!(v > 0)) {
+            FunctionError(FunctionNotPossibleText);
+            return false;
+        }
+        s.Value = Ln(v);
+        break;
+    case 'd':
+        s.Value = std::trunc(v >= 0 ? Add(v, 0.5L) : Sub(v, 0.5L));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Calculator::StartPowerRoot(char kind)
+{
+    CalculatorState& s = m_state;
+    s.PowerPending = true;
+    s.PowerKind = kind;
+    s.LastKey = std::string(1, kind);
+    s.PowerBase = ReadNumber(s.EntryText);
+    s.EntryText = "0";
+    if (s.ShowOperator)
+        m_window->SetIndicatorCaption(std::string(1, kind));
+}
+
+void Calculator::nthPowerButtonClick()
+{
+    StartPowerRoot('^');
+}
+
+void Calculator::nthRootButtonClick()
+{
+    StartPowerRoot('r');
+}
+
+void Calculator::ApplyPowerRoot()
+{
+    CalculatorState& s = m_state;
+    const Extended b = s.PowerBase;
+    const Extended n = s.Value;
+
+    // Rounded to nearest, ties to even; outside 64 bits it is invalid.
+    const Extended rounded = std::nearbyint(n);
+    if (!(rounded >= -TwoTo63 && rounded < TwoTo63))
+        throw EInvalidOp();
+    s.PowerIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
+
+    auto fail = [&](const char* text) {
+        s.EntryText = text;
+        WarningBeep();
+        ShowText(s.EntryText);
+    };
+    if (b < 0 && n != std::trunc(n)) {
+        fail(NotPossibleText);
+        return;
+    }
+    const bool indexOdd = (s.PowerIndex & 1) != 0;
+    if (s.PowerKind == '^') {
+        s.Value = b == 0 ? 0 : Exp(Mul(n, Ln(std::fabs(b))));
+    } else if (s.PowerKind == 'r') {
+        if (b < 0 && !indexOdd) {
+            fail(NegativeRootText);
+            return;
+        }
+        if (n == 0)
+            s.Value = 1;
+        else if (b == 0)
+            s.Value = 0;
+        else
+            s.Value = Exp(Div(Ln(std::fabs(b)), n));
+    }
+    if (indexOdd && b < 0)
+        s.Value = -s.Value;
+    s.PowerPending = false;
+}
+
+void Calculator::PiButtonClick()
+{
+    CalculatorState& s = m_state;
+    if (s.EntryText != "0" && s.LastKey != "=")
+        return;
+    s.Value = Pi;
+    s.LastKey = "1";
+    ShowValue();
+}
+
+void Calculator::DegRadButtonClick()
+{
+    CalculatorState& s = m_state;
+    if (s.DegreeMode) {
+        s.DegreeMode = false;
+        m_window->SetDegRadCaption("deg/RAD");
+        s.TurnUnits = 1;
+        s.TurnRadians = 1;
+    } else {
+        s.DegreeMode = true;
+        m_window->SetDegRadCaption("DEG/rad");
+        s.TurnUnits = 360;
+        s.TurnRadians = TwoPi;
+    }
+    m_window->FocusEqualsButton();
+}
+
+void Calculator::UpdateMemory(int sign)
+{
+    CalculatorState& s = m_state;
+    m_window->FocusEqualsButton();
+    const Extended x = ReadNumber(s.EntryText);
+    s.MemoryValue = sign > 0 ? Add(x, s.MemoryValue) : Sub(s.MemoryValue, x);
+    if (std::fabs(s.MemoryValue) <= DisplayLimit) {
+        ShowMemoryIndicator();
+        return;
+    }
+    // Undone by the inverse operation, not by restoring a copy.
+    const Extended again = ReadNumber(s.EntryText);
+    s.MemoryValue = sign > 0 ? Sub(s.MemoryValue, again) : Add(again, s.MemoryValue);
+    WarningBeep();
+    ShowText(NotStoredText);
+}
+
+void Calculator::MemplusClick()
+{
+    UpdateMemory(+1);
+}
+
+void Calculator::MemminusClick()
+{
+    UpdateMemory(-1);
+}
+
+void Calculator::MemclearClick()
+{
+    m_window->FocusEqualsButton();
+    m_state.MemoryValue = 0;
+    m_window->SetIndicatorCaption("");
+}
+
+void Calculator::MemrecallClick()
+{
+    m_state.Value = m_state.MemoryValue;
+    m_state.LastKey = "1";
+    ShowValue();
+}
+
+Calculator& TheCalculator()
+{
+    static Calculator calculator;
+    return calculator;
+}
+
+}  // namespace tabulo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace tabulo {
+
+class Exception;
+
+// Where the program reports a fault: a modal message box in the program, a
+// recorder in tests.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // caption: the application title; text: the box text (ErrorBoxText).
+    virtual void Show(const QString& caption, const QString& text) = 0;
+};
+
+// The box in use; the program's message box unless a test installed another.
+void InstallErrorBox(ErrorBox* box);
+
+// Shows the fault in the error box, as the box shows it.
+void ReportError(const Exception& fault);
+void ReportError(const std::exception& error);
+
+// Runs one handler body; every fault stops at this edge and is reported, so
+// that no exception ever travels through Qt's event loop.
+template <typename Body>
+void Guard(Body&& body)
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (const Exception& fault) {
+        ReportError(fault);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
+}
+
+}  // namespace tabulo

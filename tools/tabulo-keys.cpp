@@ -1,0 +1,64 @@
+// tabulo-keys: runs the calculator engine on key names read from standard
+// input and prints, per key, what the window would show.
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "Calculator.h"
+#include "Cp1252.h"
+#include "KeyDriver.h"
+
+namespace {
+
+void PrintLine(const std::string& key, const tabulo::KeyOutcome& outcome)
+{
+    using tabulo::Cp1252ToUtf8;
+    std::cout << key << '\t' << Cp1252ToUtf8(outcome.display) << '\t'
+              << Cp1252ToUtf8(outcome.indicator) << '\t' << outcome.beeps << '\t'
+              << Cp1252ToUtf8(outcome.boxText) << '\t' << Cp1252ToUtf8(outcome.entry) << '\n';
+}
+
+int Usage()
+{
+    std::cerr << "usage: tabulo-keys [--memory TEXT] < KEYS\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<std::string> memory;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc)
+            memory = argv[++i];
+        else
+            return Usage();
+    }
+
+    tabulo::KeyDriver driver(tabulo::TheCalculator());
+    PrintLine("start", driver.Start(memory));
+
+    std::string line;
+    int lineNumber = 0;
+    int keyNumber = 0;
+    while (std::getline(std::cin, line)) {
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string key;
+        while (words >> key) {
+            ++keyNumber;
+            if (!tabulo::KeyDriver::IsKey(key)) {
+                std::cout.flush();
+                std::cerr << "tabulo-keys: unknown key '" << key << "' at line " << lineNumber
+                          << " (key " << keyNumber << ")\n";
+                return 2;
+            }
+            PrintLine(key, driver.Press(key));
+        }
+    }
+    return 0;
+}
