@@ -2,13 +2,30 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
+class QShowEvent;
+
 namespace tabulo {
 
 // The help text window: modeless, resizable, shown from the pop-up menu.
+// Closing it only hides it, so that the next showing finds its size, place
+// and scroll position as they were left.
 class TInstructions : public QWidget {
     Q_OBJECT
 public:
     explicit TInstructions(QWidget* parent = nullptr);
+
+    // The help text, as the window shows it.
+    static QString HelpText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitOuterSize();
+
+    QPlainTextEdit* m_memo;
+    bool m_shownBefore = false;
 };
 
 }  // namespace tabulo

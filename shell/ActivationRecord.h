@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+#include <functional>
+
+class QWidget;
+
+namespace tabulo {
+
+// The record of the program's last focused window. The main window's
+// activation runs only when the focus comes into it while the record names
+// another window or none: at its first showing and when coming back from the
+// Instructions window, but not after the About box, an error box or the
+// pop-up menu, nor after another application or a minimise.
+class ActivationRecord : public QObject {
+    Q_OBJECT
+public:
+    ActivationRecord(QWidget& mainWindow, std::function<void()> activate);
+
+    // The window the record names; null until the first focus.
+    QWindow* LastFocused() const { return m_last; }
+
+public slots:
+    void FocusWindowChanged(QWindow* window);
+
+private:
+    QWidget& m_mainWindow;
+    std::function<void()> m_activate;
+    QPointer<QWindow> m_last;
+};
+
+}  // namespace tabulo

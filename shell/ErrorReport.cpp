@@ -1,0 +1,69 @@
+#include "ErrorReport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "Faults.h"
+
+namespace tabulo {
+namespace {
+
+// The program's error box: the application title as caption, the stop icon,
+// one OK button, modal over all the program's windows.
+class MessageErrorBox : public ErrorBox {
+public:
+    void Show(const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+};
+
+MessageErrorBox g_messageBox;
+ErrorBox* g_errorBox = &g_messageBox;
+
+// A box opened in the middle of a mouse gesture must not leave a grab behind
+// or a key drawn down that will never see its release.
+void CancelMouseGesture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QAbstractButton* key : window->findChildren<QAbstractButton*>()) {
+            if (key->isDown())
+                key->setDown(false);
+        }
+    }
+}
+
+void Report(const std::string& message)
+{
+    CancelMouseGesture();
+    g_errorBox->Show(QCoreApplication::applicationName(),
+                     QString::fromLatin1(ErrorBoxText(message).c_str()));
+}
+
+}  // namespace
+
+void InstallErrorBox(ErrorBox* box)
+{
+    g_errorBox = box ? box : &g_messageBox;
+}
+
+void ReportError(const Exception& fault)
+{
+    Report(fault.Message());
+}
+
+void ReportError(const std::exception& error)
+{
+    Report(error.what());
+}
+
+}  // namespace tabulo

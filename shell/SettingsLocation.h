@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tabulo {
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it names an absolute
+// folder, otherwise ~/.config. It may not exist yet.
+QString ConfigFolder();
+
+// Where a settings file name lands. An absolute path stays as it is; any other
+// name lies inside ConfigFolder(). A bare name that does not exist with its
+// own spelling picks up an existing file whose name differs only in case, so
+// that a hand-made "tabcal21.ini" is found for "tabcal21.INI".
+QString SettingsPath(const QString& fileName);
+
+// Creates `folder` and its missing parents, readable by the user alone, and
+// tells whether it then exists as a folder the user may write into.
+bool MakeSettingsFolder(const QString& folder);
+
+// Whether the permission bits of an existing file or folder let the user
+// change it. Unlike access(2) this holds for root too: a settings file or
+// folder marked read-only is left alone, whoever runs the program.
+bool MayChange(const QString& path);
+
+}  // namespace tabulo

@@ -1,0 +1,90 @@
+#include "TPanel.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+#include "ErrorReport.h"
+#include "KeyTable.h"
+
+namespace tabulo {
+namespace {
+
+const QColor Aqua(0, 255, 255);
+
+}  // namespace
+
+TPanel::TPanel(const char* objectName, QRect geometry, Qt::Alignment alignment,
+               QColor textColour, QWidget* parent)
+    : QLabel(parent), m_alignment(alignment), m_textColour(textColour)
+{
+    setObjectName(QLatin1String(objectName));
+    setGeometry(geometry);
+    setTextFormat(Qt::PlainText);
+    setFont(PanelFont());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    if (caption == text() && accessibleName() == caption)
+        return;
+    setText(caption);
+    setAccessibleName(caption);
+    update();
+}
+
+QRect TPanel::CaptionRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    // horizontalAdvance keeps trailing spaces, which push "Too  Big" leftwards
+    // just as they take room in the 14-character display.
+    const QSize size(metrics.horizontalAdvance(text()), metrics.height());
+    const QRect content = ContentRect();
+    int left = content.left() + (content.width() - size.width()) / 2;
+    if (m_alignment & Qt::AlignRight)
+        left = content.right() + 1 - size.width();
+    else if (m_alignment & Qt::AlignLeft)
+        left = content.left();
+    return QRect(QPoint(left, content.top() + (content.height() - size.height()) / 2), size);
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    Guard([this] {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        auto lowered = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        };
+        painter.fillRect(ContentRect(), Aqua);
+        lowered(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        lowered(inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        const QRect caption = CaptionRect();
+        painter.setClipRect(ContentRect());
+        painter.setFont(font());
+        painter.setPen(m_textColour);
+        painter.drawText(caption.left(), caption.top() + fontMetrics().ascent(), text());
+    });
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Guard([&] {
+        if (event->button() == Qt::LeftButton)
+            emit DoubleClicked();
+    });
+}
+
+void TPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->ignore();
+}
+
+}  // namespace tabulo
