@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -22,14 +23,112 @@ struct Expansion {
     bool IsZero() const { return digits.empty(); }
 };
 
+using Wide = unsigned __int128;
+
+// 5^0 .. 5^27, the powers that fit in 64 bits.
+constexpr int MaxFivePower = 27;
+constexpr std::uint64_t FivePowers[MaxFivePower + 1] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
+    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
+    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
+    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
+    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL};
+
+constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
+constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
+
+// The whole part of m * 2^q * 10^p and its rounding to nearest, ties to
+// even, in exact 128-bit integer arithmetic; false when they do not fit or
+// the whole part has more than 18 digits.
+bool ScaleExactly(std::uint64_t m, int q, int p, std::uint64_t& whole, std::uint64_t& nearest)
+{
+    if (p < -MaxFivePower || p > MaxFivePower)
+        return false;
+    const int shift = q + p;  // 10^p = 5^p * 2^p
+    Wide quotient;
+    bool up;
+    if (p >= 0) {
+        // m * 5^p < 2^127, then shifted right by -shift with the bits dropped
+        // deciding the rounding.
+        const Wide scaled = static_cast<Wide>(m) * FivePowers[p];
+        if (shift >= 0 || shift <= -127)
+            return false;
+        const int drop = -shift;
+        quotient = scaled >> drop;
+        const Wide rest = scaled & ((static_cast<Wide>(1) << drop) - 1);
+        const Wide half = static_cast<Wide>(1) << (drop - 1);
+        up = rest > half || (rest == half && (quotient & 1) != 0);
+    } else {
+        // m * 2^shift / 5^-p, the power of two on whichever side keeps it whole.
+        Wide numerator = m;
+        Wide denominator = FivePowers[-p];
+        if (shift >= 0) {
+            if (shift > 63)
+                return false;
+            numerator <<= shift;
+        } else {
+            if (-shift > 63)
+                return false;
+            denominator <<= -shift;
+        }
+        quotient = numerator / denominator;
+        const Wide rest = numerator % denominator;
+        up = 2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0);
+    }
+    if (quotient >= TenTo18)
+        return false;
+    whole = static_cast<std::uint64_t>(quotient);
+    nearest = whole + (up ? 1 : 0);
+    return true;
+}
+
+// The 18-digit expansion by exact integer arithmetic, for the magnitudes of
+// everyday results (about 1E-10 to 1E40); false outside them.
+bool ExpandExactly(Extended magnitude, Expansion& result)
+{
+    int binaryExponent = 0;
+    const Extended fraction = std::frexp(magnitude, &binaryExponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int q = binaryExponent - 64;
+    // E is the estimate or one more: magnitude lies in [2^(b-1), 2^b).
+    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
+    std::uint64_t whole = 0;
+    std::uint64_t nearest = 0;
+    if (!ScaleExactly(m, q, ExpansionDigits - e, whole, nearest)) {
+        ++e;
+        if (!ScaleExactly(m, q, ExpansionDigits - e, whole, nearest))
+            return false;
+    }
+    if (whole < TenTo17)
+        return false;
+    if (nearest == TenTo18) {
+        nearest = TenTo17;
+        ++e;
+    }
+    char digits[ExpansionDigits];
+    for (int i = ExpansionDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + nearest % 10);
+        nearest /= 10;
+    }
+    result.digits.assign(digits, ExpansionDigits);
+    result.exponent = e;
+    return true;
+}
+
 // The exact decimal expansion to 18 significant digits, ties to even.
 Expansion Expand(Extended value)
 {
     Expansion result;
     const Extended magnitude = std::fabs(value);
-    // Denormal magnitudes count as zero.
-    if (!(magnitude >= std::numeric_limits<Extended>::min()))
+    // Denormal magnitudes count as zero. So do infinities and NaN, which the
+    // arithmetic faults keep from every text; the conversion stays total.
+    if (!(magnitude >= std::numeric_limits<Extended>::min()) || std::isinf(magnitude))
         return result;
+    result.negative = value < 0;
+    if (ExpandExactly(magnitude, result))
+        return result;
+    // Elsewhere the C library's conversion, which is exact and correctly
+    // rounded, ties to even; it is slower by a few hundred nanoseconds.
     char buffer[48];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                        std::chars_format::scientific, ExpansionDigits - 1);
@@ -42,7 +141,6 @@ Expansion Expand(Extended value)
     int power = 0;
     std::from_chars(mark + 1 + (mark[1] == '+'), end, power);
     result.exponent = power + 1;
-    result.negative = value < 0;
     return result;
 }
 

@@ -5,9 +5,9 @@
 #include <exception>
 #include <utility>
 
-namespace tabulo {
+#include "Faults.h"
 
-class Exception;
+namespace tabulo {
 
 // Where the program reports a fault: a modal message box in the program, a
 // recorder in tests.

@@ -157,6 +157,15 @@ QByteArray LineEnding(const QList<Line>& lines)
     return QByteArrayLiteral("\n");
 }
 
+QByteArray Joined(const QList<Line>& lines)
+{
+    QByteArray bytes;
+    for (const Line& line : lines)
+        bytes += line.raw;
+    return bytes;
+}
+
+// The file's bytes with the one value stored.
 QByteArray WithValue(const QByteArray& bytes, QStringView section, QStringView key,
                      QStringView value)
 {
@@ -177,17 +186,14 @@ QByteArray WithValue(const QByteArray& bytes, QStringView section, QStringView k
                                              : old.endsWith('\n') ? QByteArrayLiteral("\n")
                                                                   : QByteArray();
                 lines[i].raw = entry + oldEnding;
-                lastEntry = -1;
-                break;
+                return Joined(lines);
             }
             lastEntry = i;
         }
-        if (lastEntry >= 0) {
-            // The line before may be the file's last one, without an ending.
-            if (!lines[lastEntry].raw.endsWith('\n'))
-                lines[lastEntry].raw += ending;
-            lines.insert(lastEntry + 1, PlainLine(entry + ending));
-        }
+        // The line before may be the file's last one, without an ending.
+        if (!lines[lastEntry].raw.endsWith('\n'))
+            lines[lastEntry].raw += ending;
+        lines.insert(lastEntry + 1, PlainLine(entry + ending));
     } else {
         if (!lines.isEmpty()) {
             if (!lines.last().raw.endsWith('\n'))
@@ -198,11 +204,7 @@ QByteArray WithValue(const QByteArray& bytes, QStringView section, QStringView k
         lines.append(PlainLine('[' + section.toUtf8() + ']' + ending));
         lines.append(PlainLine(entry + ending));
     }
-    QByteArray result;
-    result.reserve(bytes.size() + entry.size() + section.size() + 8);
-    for (const Line& line : lines)
-        result += line.raw;
-    return result;
+    return Joined(lines);
 }
 
 }  // namespace

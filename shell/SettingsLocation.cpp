@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tabulo {
@@ -47,7 +48,7 @@ bool MayChange(const QString& path)
     if (status.st_uid == ::geteuid()) {
         bit = S_IWUSR;
     } else {
-        std::vector<gid_t> groups(static_cast<size_t>(::getgroups(0, nullptr)));
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
         const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
         bool member = status.st_gid == ::getegid();
         for (int i = 0; i < count && !member; ++i)

@@ -5,8 +5,8 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QMoveEvent>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -77,19 +77,28 @@ void TInstructions::showEvent(QShowEvent* event)
         if (m_shownBefore || event->spontaneous())
             return;
         m_shownBefore = true;
-        FitOuterSize();
-        // The frame may only be known once the window is on the screen.
-        QTimer::singleShot(0, this, [this] { Guard([this] { FitOuterSize(); }); });
+        m_fitPending = !FitOuterSize();
     });
 }
 
-void TInstructions::FitOuterSize()
+void TInstructions::moveEvent(QMoveEvent* event)
+{
+    Guard([&] {
+        QWidget::moveEvent(event);
+        // The window manager frames a new window after it is shown and then
+        // moves its inside down by the title bar: now the frame is known.
+        if (m_fitPending)
+            m_fitPending = !FitOuterSize();
+    });
+}
+
+bool TInstructions::FitOuterSize()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize inner(FirstOuterSize.width() - frame.left() - frame.right(),
-                      FirstOuterSize.height() - frame.top() - frame.bottom());
-    if (size() != inner)
-        resize(inner);
+    if (frame.isNull())
+        return false;
+    resize(FirstOuterSize.shrunkBy(frame));
+    return true;
 }
 
 }  // namespace tabulo

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QMoveEvent;
 class QShowEvent;
 
 namespace tabulo {
@@ -20,12 +21,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
-    void FitOuterSize();
+    // Sets the inner size so that the frame comes to the first outer size;
+    // false while the window manager has not yet told the frame.
+    bool FitOuterSize();
 
     QPlainTextEdit* m_memo;
     bool m_shownBefore = false;
+    bool m_fitPending = false;
 };
 
 }  // namespace tabulo

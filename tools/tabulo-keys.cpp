@@ -32,8 +32,9 @@ int main(int argc, char** argv)
 {
     std::optional<std::string> memory;
     for (int i = 1; i < argc; ++i) {
+        // The command line is UTF-8, the engine's texts are code page 1252.
         if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc)
-            memory = argv[++i];
+            memory = tabulo::Utf8ToCp1252(argv[++i]);
         else
             return Usage();
     }

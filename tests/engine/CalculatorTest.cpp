@@ -76,6 +76,11 @@ struct KeyRow {
     const char* memory = nullptr;  // the register's text at start, as --memory
 };
 
+void PrintTo(const KeyRow& row, std::ostream* out)
+{
+    *out << row.name << " [" << row.keys << "]";
+}
+
 class KeySequenceTest : public testing::TestWithParam<KeyRow> {};
 
 TEST_P(KeySequenceTest, ShowsWhatTheKeysGive)
@@ -247,7 +252,7 @@ const KeyRow FunctionRows[] = {
     {"SwitchBackToDegrees", "deg deg 30 sin", "0.5", "", 0, "", "0.5"},
     {"ExponentialOfOne", "1 e^x", "2.718281828459", "", 0, "", "2.71828182845905"},
     {"ExponentialTooBig", "2301 e^x", TooBig, "", 1, "", "0"},
-    {"SquareOfHugeTooBig", "1000 * 1000000000000 x^2 % 0 x^2", TooBig, "%", 1, "", "0"},
+    {"SquareOfHugeTooBig", "10000 * 1000000000000 x^2 x^2 % 0 x^2", TooBig, "%", 1, "", "0"},
     {"RoundHalfUp", "2.5 round", "3", "", 0, "", "3"},
     {"RoundHalfAwayFromZero", "2.5 +/- round", "-3", "", 0, "", "-3"},
     {"RoundDown", "2.4999 round", "2", "", 0, "", "2"},
@@ -424,6 +429,11 @@ const FaultStateRow FaultStateRows[] = {
     {"ProductOverflowKeepsTheChain", nullptr, "1000 * 1000000000000 x^2 x^2 % 31", "=", Overflow,
      {{"Value", Num(1e4931L)}}},
 };
+
+void PrintTo(const FaultStateRow& row, std::ostream* out)
+{
+    *out << row.name << " [" << row.setup << " | " << row.key << "]";
+}
 
 class FaultStateTest : public testing::TestWithParam<FaultStateRow> {};
 
@@ -851,11 +861,13 @@ TEST(RandomKeys, KeepTheInvariantsAndRaiseOnlyTheEnginesFaults)
                 keys += std::string(" ") + key;
                 const KeyOutcome outcome = driver.Press(key);
                 CheckInvariants(calculator, outcome);
-                if (memoryWithinLimit)
-                    ASSERT_LE(std::fabs(calculator.State().MemoryValue), DisplayLimit);
-                if (::testing::Test::HasFailure())
+                if (memoryWithinLimit) {
+                    EXPECT_LE(std::fabs(calculator.State().MemoryValue), DisplayLimit);
+                }
+                if (::testing::Test::HasFailure()) {
                     FAIL() << "seed " << seed << " memory " << (memory ? memory : "none")
                            << " keys" << keys;
+                }
             }
         } catch (const std::exception& escaped) {
             FAIL() << "seed " << seed << ": " << escaped.what() << " escaped after" << keys;

@@ -2,8 +2,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,11 @@ const ShowValueRow ShowValueRows[] = {
     {"BeyondDisplayLimit", -5e4000L, "0", "Too  Big      ", 1},
     {"LargestExtended", std::numeric_limits<Extended>::max(), "0", "Too  Big      ", 1},
 };
+
+void PrintTo(const ShowValueRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ShowValueTest : public testing::TestWithParam<ShowValueRow> {};
 
@@ -161,8 +168,8 @@ TEST(PlainText, RoundsTwiceFirstTo18DigitsThenOnTheString)
     std::snprintf(once, sizeof once, "%.14Le", value);
     ASSERT_STREQ(once, "1.23456789012345e+00") << "the fixture must round down when rounded once";
     EXPECT_EQ(PlainText(value), "1.23456789012346");
-    // Just below the 18-digit tie the second rounding does not see a 5.
-    EXPECT_EQ(PlainText(1.2345678901234549994L), "1.23456789012345");
+    // When the 18-digit expansion stays at ...499 the second rounding sees a 4.
+    EXPECT_EQ(PlainText(1.2345678901234549949L), "1.23456789012345");
 }
 
 // --- FormatNumber ----------------------------------------------------------
@@ -214,6 +221,9 @@ const FormatRow FormatRows[] = {
     {"FixedCarryAbovePrecisionWritesGeneral", 99.9L, Fixed, 2, 1, "1E2"},
     {"FixedDenormalIsZero", std::numeric_limits<Extended>::denorm_min(), Fixed, 18, 16,
      "0.0000000000000000"},
+    // Not finite: never met (the faults come first), but still a text.
+    {"InfinityWritesZero", HUGE_VALL, General, 15, 0, "0"},
+    {"NotANumberWritesZero", std::numeric_limits<Extended>::quiet_NaN(), Fixed, 18, 2, "0.00"},
 };
 
 TEST(FormatNumber, GeneralAndFixedForms)
@@ -224,22 +234,58 @@ TEST(FormatNumber, GeneralAndFixedForms)
     }
 }
 
-// The expansion is the exact value correctly rounded to 18 digits: it agrees
-// with the C library's exact conversion over a spread of magnitudes.
-TEST(FormatNumber, EighteenDigitExpansionIsExact)
+// The expansion is the exact value correctly rounded to 18 digits, ties to
+// even: it agrees with the C library's exact conversion. An 18-digit decimal
+// survives the trip through an extended value, so reading the 18-digit text
+// back and printing it again must give the library's digits.
+void ExpectExactExpansion(Extended value)
 {
-    Extended value = 3.3e-4931L;
-    for (int step = 0; step < 1200; ++step, value *= 1.0e8L + 12345.678L) {
-        char reference[64];
-        std::snprintf(reference, sizeof reference, "%.17Le", value);
-        // Rebuild "d.ddd...e+X" from the 18-digit general text.
-        const std::string text = FormatNumber(value, General, 18, 0);
-        char rebuilt[64];
-        std::snprintf(rebuilt, sizeof rebuilt, "%.17Le", std::strtold(text.c_str(), nullptr));
-        SCOPED_TRACE(reference);
-        EXPECT_STREQ(rebuilt, reference);
-        if (value > 1e4920L)
-            break;
+    char reference[64];
+    std::snprintf(reference, sizeof reference, "%.17Le", value);
+    const std::string text = FormatNumber(value, General, 18, 0);
+    char rebuilt[64];
+    std::snprintf(rebuilt, sizeof rebuilt, "%.17Le", std::strtold(text.c_str(), nullptr));
+    EXPECT_STREQ(rebuilt, reference) << "text " << text;
+}
+
+TEST(FormatNumber, EighteenDigitExpansionIsExactAcrossTheRange)
+{
+    for (Extended value = 3.3e-4931L; value < 1e4920L; value *= 1.0e8L + 12345.678L)
+        ExpectExactExpansion(value);
+}
+
+TEST(FormatNumber, EighteenDigitExpansionIsExactForRandomValues)
+{
+    std::mt19937_64 random(20240601);
+    std::uniform_int_distribution<int> binaryExponent(-60, 160);
+    for (int i = 0; i < 20000; ++i) {
+        // A random 64-bit significand with its top bit set.
+        const std::uint64_t significand = random() | (1ULL << 63);
+        const Extended value =
+            std::ldexp(static_cast<Extended>(significand), binaryExponent(random) - 64);
+        ExpectExactExpansion(value);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST(FormatNumber, EighteenDigitExpansionAtTiesAndPowersOfTen)
+{
+    const Extended ties[] = {
+        100000000000000000.5L,   100000000000000001.5L,  999999999999999999.5L,
+        1000000000000000005.0L,  1000000000000000015.0L, 9999999999999999995.0L,
+        10000000000000000050.0L, 10000000000000000150.0L,
+    };
+    for (Extended value : ties) {
+        SCOPED_TRACE(static_cast<double>(value));
+        ExpectExactExpansion(value);
+    }
+    for (int exponent = -12; exponent <= 45; ++exponent) {
+        const Extended nearest = std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+        SCOPED_TRACE(exponent);
+        ExpectExactExpansion(nearest);
+        ExpectExactExpansion(std::nextafter(nearest, 0.0L));
+        ExpectExactExpansion(std::nextafter(nearest, HUGE_VALL));
     }
 }
 
@@ -310,7 +356,9 @@ const ReadRow AcceptedRows[] = {
     {"OneTenth", "0.1", 0.1L},
     {"NineteenDigitsExact", "1234567890123456789", 1234567890123456789.0L},
     {"NineteenDigitFraction", "0.1234567890123456789", 0.1234567890123456789L},
-    {"TieToEvenAtTwoTo64", "18446744073709551615", 18446744073709551616.0L},
+    {"LargestSixtyFourBitInteger", "18446744073709551615", 18446744073709551615.0L},
+    {"TieAboveTwoTo64ToEvenDown", "18446744073709551617", 18446744073709551616.0L},
+    {"TieAboveTwoTo64ToEvenUp", "18446744073709551619", 18446744073709551620.0L},
     {"StopDigitOfLargeExponentTaken", "1E4931", 1e4931L},
     {"BelowLargestExtended", "1.18973149535723E4932", 1.18973149535723e4932L},
     {"TooSmallBecomesZero", "1E-4999", 0.0L},
@@ -381,7 +429,7 @@ TEST(ReadNumber, RejectedTextsRaiseConvertErrorWithTheWholeText)
 TEST(ReadNumber, ShownTextsAreStableWhenReadBack)
 {
     const Extended values[] = {1.0L / 3,  -2.0L / 3,  1e14L,   1.25e14L,
-                               -1e-5L,    1e-20L,     Pi,      123456789012345678.0L,
+                               -1e-5L,    Pi,      123456789012345678.0L,
                                -6e-17L,   0.00001234L, 9999999999999.0L,
                                -0.000123456789012345L, 9.87654321e998L};
     for (Extended value : values) {

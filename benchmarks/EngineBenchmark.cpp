@@ -1,0 +1,93 @@
+// Time per call of the number conversions and of one key press through
+// Operate and ShowValue. The goal is well under a microsecond each.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Calculator.h"
+#include "NumberText.h"
+
+namespace {
+
+using tabulo::Extended;
+
+// Values of the kinds ShowValue meets: plain, exponent form, small number.
+const Extended Values[] = {1.0L / 3, 123456789012345678.0L, -0.00001234L, 9999999999999.0L,
+                           6.02214076e23L, -2.0L / 3, 0.0001L, 1e-20L};
+
+void PlainText(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::PlainText(Values[i++ % std::size(Values)]));
+    }
+}
+BENCHMARK(PlainText);
+
+void FormatNumberLarge(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::FormatNumber(Values[i++ % std::size(Values)],
+                                                      tabulo::NumberForm::General, 9, 1));
+    }
+}
+BENCHMARK(FormatNumberLarge);
+
+void FormatNumberSmall(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::FormatNumber(Values[i++ % std::size(Values)],
+                                                      tabulo::NumberForm::Fixed, 20, 16));
+    }
+}
+BENCHMARK(FormatNumberSmall);
+
+// Magnitudes beyond the exact integer fast path take the C library's
+// conversion: the slowest case.
+const Extended FarValues[] = {1e-20L, -5e-300L, 1e500L, -9.87654321e998L};
+
+void PlainTextFarMagnitudes(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::PlainText(FarValues[i++ % std::size(FarValues)]));
+    }
+}
+BENCHMARK(PlainTextFarMagnitudes);
+
+// Texts of the kinds the keys read: typed numbers and shown results.
+const std::string Texts[] = {"0", "23", "0.333333333333333", "1.23456789E17",
+                             "-0.0000123400000000", "9999999999999", "1E999", "3.14159265358979"};
+
+void ReadNumber(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::ReadNumber(Texts[i++ % std::size(Texts)]));
+    }
+}
+BENCHMARK(ReadNumber);
+
+// One press of "+" with a typed entry and a pending addition: two readings,
+// the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
+// each round is a plain assignment of a few nanoseconds; pausing the timer
+// instead would cost far more than the key itself.
+void OperatePlusKey(benchmark::State& state)
+{
+    tabulo::Calculator calculator;
+    calculator.EnterChar("7");
+    calculator.Operate('+');
+    const std::string entry = "0.333333333333333";
+    const std::string lastKey = "3";
+    for (auto _ : state) {
+        calculator.State().EntryText = entry;
+        calculator.State().LastKey = lastKey;
+        calculator.Operate('+');
+    }
+    benchmark::DoNotOptimize(calculator.State().OperandText.Str());
+}
+BENCHMARK(OperatePlusKey);
+
+}  // namespace

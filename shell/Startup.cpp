@@ -1,0 +1,40 @@
+#include "Startup.h"
+
+#include <QGuiApplication>
+
+#include "Calculator.h"
+#include "TAboutCalc.h"
+#include "TCalcul.h"
+#include "TInstructions.h"
+
+namespace tabulo {
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    // The main window first: it refers to the others.
+    Calcul.reset();
+}
+
+void StartProgram(Program& program)
+{
+    Calculator& calculator = TheCalculator();
+    calculator.State() = CalculatorState();
+    calculator.ResetCalculation();
+
+    QCoreApplication::setApplicationName(QLatin1String(ApplicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tabulocalc"));
+
+    program.Calcul = std::make_unique<TCalcul>();
+    program.Calcul->show();
+
+    // Closing the main window ends the program even while these are shown.
+    program.Instructions = std::make_unique<TInstructions>();
+    program.Instructions->setAttribute(Qt::WA_QuitOnClose, false);
+    program.AboutCalc = std::make_unique<TAboutCalc>();
+    program.AboutCalc->setAttribute(Qt::WA_QuitOnClose, false);
+    program.Calcul->AttachSecondaryWindows(program.Instructions.get(), program.AboutCalc.get());
+}
+
+}  // namespace tabulo

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "RecordingErrorBox.h"
+#include "Startup.h"
+
+class QWidget;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tabulo {
+
+class TCalcul;
+class TKeyButton;
+
+// The real program under the offscreen platform: a fresh configuration
+// folder, a recorder in place of the error box, and a watch that fails the
+// test on any modal window it did not ask for (and closes it, so that a test
+// cannot hang on it).
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the settings file that the next start reads.
+    void WriteSettings(const QString& text);
+    QString SettingsText() const;
+    QString ConfigFolder() const { return m_config.path(); }
+
+    // Runs the program's start and waits until the main window is shown and active.
+    void Start();
+    Program& TheProgram() { return m_program; }
+    TCalcul& Window();
+
+    TKeyButton* Key(const QString& objectName);
+    QWidget* Control(const QString& objectName);
+    QString FocusName() const;
+
+    // What a screen reader reads from the display and from the indicator.
+    QString Display();
+    QString Indicator();
+
+    // A key as the window system delivers it to the focused control.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const QString& text = QString());
+    void Release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                 const QString& text = QString());
+    void Stroke(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                const QString& text = QString());
+    // Types characters on a US keyboard: digits, letters, . + - * / = ^ %.
+    void Type(const QString& characters);
+    // A left click in the middle of a control, through the window system.
+    void Click(const QString& objectName);
+    void RightClick(QWidget* widget, QPoint position);
+
+    // Lets a modal window be open without failing the test.
+    void AllowModal(bool allow) { m_modalAllowed = allow; }
+
+    int Beeps() const { return m_beeps; }
+
+    RecordingErrorBox m_box;
+
+private:
+    void WatchForModals();
+
+    QTemporaryDir m_config;
+    QByteArray m_oldConfigHome;
+    bool m_hadConfigHome = false;
+    Program m_program;
+    QTimer m_modalWatch;
+    bool m_modalAllowed = false;
+    int m_beeps = 0;
+};
+
+// The same, started.
+class CalculFixture : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        Start();
+    }
+};
+
+}  // namespace tabulo
