@@ -83,7 +83,7 @@ bool ScaleExactly(std::uint64_t m, int q, int p, std::uint64_t& whole, std::uint
 }
 
 // The 18-digit expansion by exact integer arithmetic, for the magnitudes of
-// everyday results (about 1E-10 to 1E40); false outside them.
+// everyday results (about 1E-10 to 1E45); false outside them.
 bool ExpandExactly(Extended magnitude, Expansion& result)
 {
     int binaryExponent = 0;

@@ -77,6 +77,7 @@ TCalcul::TCalcul(QWidget* parent)
             [this] { Guard([this] { MempanelDblClick(); }); });
 
     BuildKeys();
+    Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
     BuildMenu();
     Engine().AttachWindow(this);
     m_router = new KeyRouter(*this);
@@ -411,7 +412,11 @@ void TCalcul::Beep()
 
 void TCalcul::SetDegRadCaption(const std::string& text)
 {
-    Key(QStringLiteral("DegRadButton"))->SetCaption(FromCp1252(text));
+    TKeyButton* key = Key(QStringLiteral("DegRadButton"));
+    key->SetCaption(FromCp1252(text));
+    // The caption's capitals say the mode; a screen reader says it in words.
+    key->setAccessibleDescription(Engine().State().DegreeMode ? QStringLiteral("Degrees")
+                                                              : QStringLiteral("Radians"));
 }
 
 bool TCalcul::event(QEvent* event)

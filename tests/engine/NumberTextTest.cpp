@@ -66,6 +66,7 @@ const ShowValueRow ShowValueRows[] = {
     {"NearestToTenToThe999", 1e999L, "0", "Too  Big      ", 1},
     {"BeyondDisplayLimit", -5e4000L, "0", "Too  Big      ", 1},
     {"LargestExtended", std::numeric_limits<Extended>::max(), "0", "Too  Big      ", 1},
+    {"InfinityCountsAsTooBig", HUGE_VALL, "0", "Too  Big      ", 1},
 };
 
 void PrintTo(const ShowValueRow& row, std::ostream* out)

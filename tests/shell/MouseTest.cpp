@@ -119,9 +119,11 @@ TEST_F(CalculFixture, DegreeRadianKeySwitchesTheModeAndItsCaption)
     Click("DegRadButton");
     EXPECT_FALSE(TheCalculator().State().DegreeMode);
     EXPECT_EQ(Key("DegRadButton")->ShownCaption(), QStringLiteral("deg/RAD"));
+    EXPECT_EQ(Key("DegRadButton")->accessibleDescription(), QStringLiteral("Radians"));
     Click("DegRadButton");
     EXPECT_TRUE(TheCalculator().State().DegreeMode);
     EXPECT_EQ(Key("DegRadButton")->ShownCaption(), QStringLiteral("DEG/rad"));
+    EXPECT_EQ(Key("DegRadButton")->accessibleDescription(), QStringLiteral("Degrees"));
 }
 
 TEST_F(CalculFixture, SpeedKeyLeavesTheFocusWhereItWas)
