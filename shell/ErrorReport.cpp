@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "EngineText.h"
 #include "Faults.h"
 
 namespace tabulo {
@@ -46,7 +47,7 @@ void Report(const std::string& message)
 {
     CancelMouseGesture();
     g_errorBox->Show(QCoreApplication::applicationName(),
-                     QString::fromLatin1(ErrorBoxText(message).c_str()));
+                     FromCp1252(ErrorBoxText(message)));
 }
 
 }  // namespace

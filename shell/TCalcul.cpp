@@ -10,6 +10,7 @@
 
 #include "ActivationRecord.h"
 #include "Calculator.h"
+#include "EngineText.h"
 #include "ErrorReport.h"
 #include "KeyRouter.h"
 #include "NumberText.h"
@@ -41,17 +42,6 @@ const char* const TabOrder[] = {"ResultPanel",  "Mempanel",         "EqualsButto
 Calculator& Engine()
 {
     return TheCalculator();
-}
-
-QString FromCp1252(const std::string& text)
-{
-    // The engine writes no byte where code page 1252 and Latin-1 differ.
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToCp1252(const QString& text)
-{
-    return text.toLatin1().toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "EngineText.h"
 #include "ErrorReport.h"
 
 namespace tabulo {
@@ -12,7 +13,7 @@ constexpr QSize PictureSize(18, 10);
 }  // namespace
 
 TKeyButton::TKeyButton(const KeySpec& spec, QWidget* parent)
-    : QAbstractButton(parent), m_spec(spec), m_caption(QString::fromLatin1(spec.Caption))
+    : QAbstractButton(parent), m_spec(spec), m_caption(FromCp1252(spec.Caption))
 {
     setObjectName(QLatin1String(spec.ObjectName));
     setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);

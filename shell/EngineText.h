@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "Cp1252.h"
+
+namespace tabulo {
+
+// The engine's texts are code page 1252; Qt's are Unicode.
+inline QString FromCp1252(const std::string& text)
+{
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+inline std::string ToCp1252(const QString& text)
+{
+    return Utf8ToCp1252(text.toStdString());
+}
+
+}  // namespace tabulo
