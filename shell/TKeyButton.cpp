@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "Bevel.h"
 #include "EngineText.h"
 #include "ErrorReport.h"
 
@@ -92,20 +93,12 @@ void TKeyButton::DrawBevel(QPainter& painter, const QRect& outer) const
     const QColor dark = colours.color(QPalette::Dark);
     const QColor shadow = colours.color(QPalette::Shadow);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
-    auto frame = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
     if (isDown()) {
-        frame(outer, shadow, light);
-        frame(inner, dark, face);
+        DrawBevelRing(painter, outer, shadow, light);
+        DrawBevelRing(painter, inner, dark, face);
     } else {
-        frame(outer, light, shadow);
-        frame(inner, face, dark);
+        DrawBevelRing(painter, outer, light, shadow);
+        DrawBevelRing(painter, inner, face, dark);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 
+#include "Bevel.h"
 #include "ErrorReport.h"
 #include "KeyTable.h"
 
@@ -55,17 +56,9 @@ void TPanel::paintEvent(QPaintEvent*)
         const QPalette& colours = palette();
         const QRect outer = rect();
         const QRect inner = outer.adjusted(1, 1, -1, -1);
-        auto lowered = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-            painter.setPen(topLeft);
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(bottomRight);
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
-        };
         painter.fillRect(ContentRect(), Aqua);
-        lowered(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
-        lowered(inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        DrawBevelRing(painter, outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        DrawBevelRing(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
         const QRect caption = CaptionRect();
         painter.setClipRect(ContentRect());
         painter.setFont(font());

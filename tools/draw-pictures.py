@@ -5,7 +5,7 @@ Each picture is a few polylines in an 18 x 10 grid; it is rendered at 1x
 (18 x 10) and 2x (36 x 20, for high-DPI screens) with supersampled
 anti-aliasing, and written as PNG with only the standard library.
 
-    scripts/draw-pictures.py            # writes resources/pictures/*.png
+    tools/draw-pictures.py              # writes resources/pictures/*.png
 """
 import math
 import os
