@@ -11,13 +11,26 @@
 namespace tabulo {
 namespace {
 
+QWidget* OwnerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isMinimized())
+            return window;
+    }
+    return nullptr;
+}
+
 // The program's error box: the application title as caption, the stop icon,
 // one OK button, modal over all the program's windows.
 class MessageErrorBox : public ErrorBox {
 public:
     void Show(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        // Owned by the window in front, so that the window manager keeps it
+        // above that window even when it stays on top of everything else.
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, OwnerWindow());
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();

@@ -330,8 +330,13 @@ void TCalcul::MempanelDblClick()
 
 void TCalcul::About1Click()
 {
-    if (m_aboutCalc)
-        m_aboutCalc->exec();
+    if (!m_aboutCalc)
+        return;
+    // Transient for the main window, so that a main window that stays on
+    // top does not cover the box it waits for.
+    m_aboutCalc->winId();
+    m_aboutCalc->windowHandle()->setTransientParent(windowHandle());
+    m_aboutCalc->exec();
 }
 
 void TCalcul::Instructions1Click()
