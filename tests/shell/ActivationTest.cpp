@@ -107,13 +107,18 @@ TEST_F(ActivationTest, ClosingTheAboutBoxKeepsTheCalculation)
     StartCalculation();
     AllowModal(true);
     bool shown = false;
+    bool aboveMain = false;
     QTimer::singleShot(0, [&] {
-        shown = TheProgram().AboutCalc->isVisible();
-        TheProgram().AboutCalc->accept();
+        TAboutCalc& about = *TheProgram().AboutCalc;
+        shown = about.isVisible();
+        // A main window that stays on top must not cover the box.
+        aboveMain = about.windowHandle()->transientParent() == Window().windowHandle();
+        about.accept();
     });
     Window().About1Click();
     AllowModal(false);
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(aboveMain);
     ActivateMain();
     ExpectKept();
 }
