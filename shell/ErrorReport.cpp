@@ -11,15 +11,23 @@
 namespace tabulo {
 namespace {
 
+// The box is owned by the window it must stand above: an open modal window,
+// else a window that stays on top of the others (which would otherwise
+// cover the box), else the active window.
 QWidget* OwnerWindow()
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* fallback = QApplication::activeWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->isMinimized())
+        if (!window->isVisible() || window->isMinimized() || window->windowType() == Qt::Popup)
+            continue;
+        if (window->windowFlags() & Qt::WindowStaysOnTopHint)
             return window;
+        if (!fallback)
+            fallback = window;
     }
-    return nullptr;
+    return fallback;
 }
 
 // The program's error box: the application title as caption, the stop icon,
@@ -28,8 +36,6 @@ class MessageErrorBox : public ErrorBox {
 public:
     void Show(const QString& caption, const QString& text) override
     {
-        // Owned by the window in front, so that the window manager keeps it
-        // above that window even when it stays on top of everything else.
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, OwnerWindow());
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);

@@ -226,11 +226,16 @@ QString ReadProfileString(const QString& section, const QString& key,
         if (line.kind == Line::Kind::Section)
             break;
         if (line.kind == Line::Kind::Entry && SameName(line.name, wantedKey)) {
-            qsizetype length = std::min<qsizetype>(line.value.size(), ProfileValueLimit);
+            QStringView value = line.value;
+            // A value in a pair of matching quotes is read without them.
+            if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                value.back() == value.front())
+                value = value.mid(1, value.size() - 2);
+            qsizetype length = std::min<qsizetype>(value.size(), ProfileValueLimit);
             // Never keep half of a character that takes two UTF-16 units.
-            if (length < line.value.size() && line.value[length - 1].isHighSurrogate())
+            if (length < value.size() && value[length - 1].isHighSurrogate())
                 --length;
-            return line.value.left(length);
+            return value.left(length).toString();
         }
     }
     return defaultText;

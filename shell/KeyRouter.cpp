@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include <cstring>
+#include <utility>
 
 #include "Calculator.h"
 #include "ErrorReport.h"
@@ -70,6 +71,27 @@ const KeyRoute Routes[] = {
     {RouteKind::KeyPress, 0, "^", NoModifiers, ActionKind::NthPower, 0, nullptr},
 };
 
+// The letter keys by their place on the keyboard, for layouts that give
+// them no Latin letter (Cyrillic, Greek, ...): X11 key codes of the evdev
+// driver, which Xorg and XWayland share.
+const std::pair<quint32, int> LatinLetterPlaces[] = {
+    {31, Qt::Key_I}, {58, Qt::Key_M}, {33, Qt::Key_P}, {24, Qt::Key_Q}, {39, Qt::Key_S},
+};
+
+// The key code as the key-down handler counts it.
+int VirtualKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    // Latin-1 letters and the keys without a character keep their own code.
+    if (key < 0x100 || key >= Qt::Key_Escape)
+        return key;
+    for (const auto& [scanCode, latin] : LatinLetterPlaces) {
+        if (event.nativeScanCode() == scanCode)
+            return latin;
+    }
+    return key;
+}
+
 // The character a key yields as the calculator counts it, or 0 for none.
 char TypedCharacter(const QKeyEvent& event)
 {
@@ -82,6 +104,10 @@ char TypedCharacter(const QKeyEvent& event)
     if ((modifiers & Qt::KeypadModifier) &&
         (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma))
         return '.';
+    // Where "^" is a dead key it yields no text of its own; the calculator
+    // has nothing to compose it with, so the key itself types it.
+    if (event.key() == Qt::Key_Dead_Circumflex)
+        return '^';
     const QString text = event.text();
     if (text.size() != 1)
         return 0;
@@ -135,7 +161,7 @@ void KeyRouter::KeyDown(const QKeyEvent& event)
 {
     if (DialogKey(event))
         return;
-    FormKeyDown(event.key());
+    FormKeyDown(VirtualKey(event));
     // The focused push key's own key down: Space starts to press it.
     if (event.key() == Qt::Key_Space && !event.isAutoRepeat()) {
         if (TBitBtn* key = FocusedPushKey(m_window))

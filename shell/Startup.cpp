@@ -27,6 +27,9 @@ void StartProgram(Program& program)
     QGuiApplication::setDesktopFileName(QStringLiteral("tabulocalc"));
 
     program.Calcul = std::make_unique<TCalcul>();
+    // Task bars that show the icon name list the program by its title; the
+    // caption stays the window's own.
+    program.Calcul->setWindowIconText(QCoreApplication::applicationName());
     program.Calcul->show();
 
     // Closing the main window ends the program even while these are shown.

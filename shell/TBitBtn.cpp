@@ -1,12 +1,26 @@
 #include "TBitBtn.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "ErrorReport.h"
 
 namespace tabulo {
 
 TBitBtn::TBitBtn(const KeySpec& spec, QWidget* parent) : TKeyButton(spec, parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // Qt would give a click-focus widget the focus on any mouse button; only
+    // the left button's click takes it here (see mousePressEvent).
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TBitBtn::mousePressEvent(QMouseEvent* event)
+{
+    Guard([&] {
+        if (event->button() == Qt::LeftButton)
+            setFocus(Qt::MouseFocusReason);
+        TKeyButton::mousePressEvent(event);
+    });
 }
 
 void TBitBtn::SetDefault(bool isDefault)

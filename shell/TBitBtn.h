@@ -21,6 +21,7 @@ public:
 
 protected:
     void DrawFrame(QPainter& painter) const override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool m_default = false;

@@ -104,7 +104,7 @@ void TCalcul::BuildKeys()
         m_keysByName[key->objectName()] = key;
     }
     EqualsButton()->SetDefault(true);
-    EqualsButton()->setFocusPolicy(Qt::StrongFocus);  // the only tab stop
+    EqualsButton()->setFocusPolicy(Qt::TabFocus);  // the only tab stop
     ClearButton()->SetCancel(true);
     EqualsButton()->setFocus(Qt::OtherFocusReason);
 }
@@ -343,6 +343,8 @@ void TCalcul::Instructions1Click()
 {
     if (!m_instructions)
         return;
+    // A minimised window is restored too: "shown" means on the screen.
+    m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
     m_instructions->show();
     m_instructions->raise();
     m_instructions->activateWindow();

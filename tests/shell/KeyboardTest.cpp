@@ -2,6 +2,7 @@
 // delivers it, with and without modifiers, in both cases and from the
 // keypad, against the display, indicator and layout it leaves.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "CalculFixture.h"
 #include "Calculator.h"
@@ -49,6 +50,7 @@ const KeyCase KeyCases[] = {
     {"KeypadMinus", "7-2", Qt::Key_Minus, Keypad, "-", "5", "-", -1},
     {"Power", "2^10", Qt::Key_Equal, None, "=", "1024", nullptr, -1},
     {"PowerEcho", "2", Qt::Key_AsciiCircum, Shift, "^", "2", "^", -1},
+    {"DeadCircumflexIsPower", "2", Qt::Key_Dead_Circumflex, None, "", "2", "^", -1},
     {"AltDigitReachesNoKeyPress", "1", Qt::Key_2, Alt, "2", "1", nullptr, -1},
     {"CtrlDigitReachesNoKeyPress", "1", Qt::Key_2, Ctrl, "2", "1", nullptr, -1},
     {"UnboundLetterDoesNothing", "5", Qt::Key_X, None, "x", "5", nullptr, -1},
@@ -116,6 +118,33 @@ TEST_P(KeyboardTest, KeyReachesItsOperation)
 
 INSTANTIATE_TEST_SUITE_P(Map, KeyboardTest, ::testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// On a layout without Latin letters the letter keys count by their place.
+TEST_F(CalculFixture, LetterKeysWorkOnACyrillicLayout)
+{
+    struct PlacedKey {
+        int Key;               // what a Russian layout makes of the key
+        quint32 ScanCode;      // the key's place (X11 evdev key code)
+        const char* Text;
+        const char* Before;
+        const char* Display;
+    };
+    const PlacedKey keys[] = {
+        {0x42c, 58, "\xd1\x8c", "4", "-4"},    // M: change of sign
+        {0x42b, 39, "\xd1\x8b", "9", "81"},    // S: square
+        {0x419, 24, "\xd0\xb9", "81", "9"},    // Q: square root
+        {0x428, 31, "\xd1\x88", "4", "0.25"},  // I: reciprocal
+    };
+    for (const PlacedKey& key : keys) {
+        SCOPED_TRACE(key.Display);
+        Stroke(Qt::Key_Escape);
+        Type(QLatin1String(key.Before));
+        QKeyEvent press(QEvent::KeyPress, key.Key, Qt::NoModifier, key.ScanCode, 0, 0,
+                        QString::fromUtf8(key.Text));
+        QApplication::sendEvent(Window().EqualsButton(), &press);
+        EXPECT_EQ(Display(), QLatin1String(key.Display));
+    }
+}
 
 // Memory keys need more than one key press to show what they reached.
 TEST_F(CalculFixture, FunctionKeysReachTheMemoryKeys)

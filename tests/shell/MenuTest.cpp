@@ -165,5 +165,16 @@ TEST_F(MenuTest, InstructionsTwiceIsOneWindowBroughtToTheFront)
     EXPECT_EQ(Window().findChildren<TInstructions*>().size(), 0);
 }
 
+TEST_F(MenuTest, InstructionsRestoresAMinimisedWindow)
+{
+    Entry("Instructions1")->trigger();
+    TInstructions* instructions = TheProgram().Instructions.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(instructions));
+    instructions->showMinimized();
+    Entry("Instructions1")->trigger();
+    EXPECT_FALSE(instructions->isMinimized());
+    EXPECT_TRUE(instructions->isVisible());
+}
+
 }  // namespace
 }  // namespace tabulo

@@ -1,5 +1,6 @@
 // Clicks on the keys through the window system: every key reaches its
 // handler, and the focus comes back to the equals key.
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -143,6 +144,23 @@ TEST_F(CalculFixture, ClickingAPushKeyThenSpaceGivesEquals)
     Type("5");
     Stroke(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(Display(), QStringLiteral("17"));
+}
+
+TEST_F(CalculFixture, OnlyTheLeftButtonGivesAPushKeyTheFocus)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        Stroke(Qt::Key_Escape);
+        Type("12+3");
+        QWidget* clearEntry = Key("ClearEntryButton");
+        QTest::mouseClick(Window().windowHandle(), button, Qt::NoModifier,
+                          clearEntry->mapTo(&Window(), clearEntry->rect().center()));
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        EXPECT_EQ(FocusName(), QStringLiteral("EqualsButton"));
+        Stroke(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_EQ(Display(), QStringLiteral("15"));
+    }
 }
 
 TEST_F(CalculFixture, IndicatorDoubleClickSwitchesTheOperatorEcho)
