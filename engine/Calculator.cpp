@@ -47,10 +47,8 @@ NoWindow g_noWindow;
 
 }  // namespace
 
-Calculator::Calculator() : m_window(&g_noWindow)
-{
-    ResetCalculation();
-}
+// The state's own initial values are the start values.
+Calculator::Calculator() : m_window(&g_noWindow) {}
 
 void Calculator::AttachWindow(CalculatorWindow* window)
 {

@@ -62,13 +62,6 @@ void CancelMouseGesture()
     }
 }
 
-void Report(const std::string& message)
-{
-    CancelMouseGesture();
-    g_errorBox->Show(QCoreApplication::applicationName(),
-                     FromCp1252(ErrorBoxText(message)));
-}
-
 }  // namespace
 
 void InstallErrorBox(ErrorBox* box)
@@ -76,14 +69,10 @@ void InstallErrorBox(ErrorBox* box)
     g_errorBox = box ? box : &g_messageBox;
 }
 
-void ReportError(const Exception& fault)
+void ReportError(const std::exception& fault)
 {
-    Report(fault.Message());
-}
-
-void ReportError(const std::exception& error)
-{
-    Report(error.what());
+    CancelMouseGesture();
+    g_errorBox->Show(QCoreApplication::applicationName(), FromCp1252(ErrorBoxText(fault.what())));
 }
 
 }  // namespace tabulo

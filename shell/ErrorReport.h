@@ -5,8 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "Faults.h"
-
 namespace tabulo {
 
 // Where the program reports a fault: a modal message box in the program, a
@@ -21,9 +19,9 @@ public:
 // The box in use; the program's message box unless a test installed another.
 void InstallErrorBox(ErrorBox* box);
 
-// Shows the fault in the error box, as the box shows it.
-void ReportError(const Exception& fault);
-void ReportError(const std::exception& error);
+// Shows the fault in the error box, as the box shows it. The calculator's
+// faults carry their message as what().
+void ReportError(const std::exception& fault);
 
 // Runs one handler body; every fault stops at this edge and is reported, so
 // that no exception ever travels through Qt's event loop.
@@ -32,10 +30,8 @@ void Guard(Body&& body)
 {
     try {
         std::forward<Body>(body)();
-    } catch (const Exception& fault) {
+    } catch (const std::exception& fault) {
         ReportError(fault);
-    } catch (const std::exception& error) {
-        ReportError(error);
     }
 }
 

@@ -148,11 +148,21 @@ bool CanStore(QStringView section, QStringView key, QStringView value)
     return !key.startsWith('[') && !key.startsWith(';') && !key.startsWith('#');
 }
 
+// "\r\n", "\n", or nothing for a last line without an ending.
+QByteArray EndingOf(const QByteArray& raw)
+{
+    if (raw.endsWith("\r\n"))
+        return QByteArrayLiteral("\r\n");
+    return raw.endsWith('\n') ? QByteArrayLiteral("\n") : QByteArray();
+}
+
+// The file's own line ending, taken from its first line that has one.
 QByteArray LineEnding(const QList<Line>& lines)
 {
     for (const Line& line : lines) {
-        if (line.raw.endsWith('\n'))
-            return line.raw.endsWith("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+        const QByteArray ending = EndingOf(line.raw);
+        if (!ending.isEmpty())
+            return ending;
     }
     return QByteArrayLiteral("\n");
 }
@@ -181,11 +191,7 @@ QByteArray WithValue(const QByteArray& bytes, QStringView section, QStringView k
             if (lines[i].kind != Line::Kind::Entry)
                 continue;
             if (SameName(lines[i].name, key)) {
-                const QByteArray& old = lines[i].raw;
-                const QByteArray oldEnding = old.endsWith("\r\n") ? QByteArrayLiteral("\r\n")
-                                             : old.endsWith('\n') ? QByteArrayLiteral("\n")
-                                                                  : QByteArray();
-                lines[i].raw = entry + oldEnding;
+                lines[i].raw = entry + EndingOf(lines[i].raw);
                 return Joined(lines);
             }
             lastEntry = i;

@@ -19,9 +19,8 @@ Program::~Program()
 
 void StartProgram(Program& program)
 {
-    Calculator& calculator = TheCalculator();
-    calculator.State() = CalculatorState();
-    calculator.ResetCalculation();
+    // The start values, also when a test starts the program again.
+    TheCalculator().State() = CalculatorState();
 
     QCoreApplication::setApplicationName(QLatin1String(ApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("tabulocalc"));

@@ -1,7 +1,6 @@
 #include "TAboutCalc.h"
 
 #include "ErrorReport.h"
-#include "Faults.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,7 +1,6 @@
 #include "TInstructions.h"
 
 #include "ErrorReport.h"
-#include "Faults.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

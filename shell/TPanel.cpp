@@ -16,8 +16,9 @@ const QColor Aqua(0, 255, 255);
 
 TPanel::TPanel(const char* objectName, QRect geometry, Qt::Alignment alignment,
                QColor textColour, QWidget* parent)
-    : QLabel(parent), m_alignment(alignment), m_textColour(textColour)
+    : QLabel(parent), m_textColour(textColour)
 {
+    setAlignment(alignment);
     setObjectName(QLatin1String(objectName));
     setGeometry(geometry);
     setTextFormat(Qt::PlainText);
@@ -42,9 +43,9 @@ QRect TPanel::CaptionRect() const
     const QSize size(metrics.horizontalAdvance(text()), metrics.height());
     const QRect content = ContentRect();
     int left = content.left() + (content.width() - size.width()) / 2;
-    if (m_alignment & Qt::AlignRight)
+    if (alignment() & Qt::AlignRight)
         left = content.right() + 1 - size.width();
-    else if (m_alignment & Qt::AlignLeft)
+    else if (alignment() & Qt::AlignLeft)
         left = content.left();
     return QRect(QPoint(left, content.top() + (content.height() - size.height()) / 2), size);
 }

@@ -33,7 +33,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    Qt::Alignment m_alignment;
     QColor m_textColour;
 };
 
