@@ -72,21 +72,24 @@ BENCHMARK(ReadNumber);
 
 // One press of "+" with a typed entry and a pending addition: two readings,
 // the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
-// each round is a plain assignment of a few nanoseconds; pausing the timer
+// each round is a copy of the state, a few nanoseconds; pausing the timer
 // instead would cost far more than the key itself.
 void OperatePlusKey(benchmark::State& state)
 {
-    tabulo::Calculator calculator;
-    calculator.EnterChar("7");
-    calculator.Operate('+');
-    const std::string entry = "0.333333333333333";
-    const std::string lastKey = "3";
-    for (auto _ : state) {
-        calculator.State().EntryText = entry;
-        calculator.State().LastKey = lastKey;
+    tabulo::CalculatorState typed;
+    {
+        tabulo::Calculator calculator;
+        calculator.EnterChar("7");
         calculator.Operate('+');
+        typed = calculator.State();
     }
-    benchmark::DoNotOptimize(calculator.State().OperandText.Str());
+    typed.EntryText = std::string("0.333333333333333");
+    typed.LastKey = std::string("3");
+    for (auto _ : state) {
+        tabulo::Calculator calculator(typed);
+        calculator.Operate('+');
+        benchmark::DoNotOptimize(calculator.State().OperandText.Str());
+    }
 }
 BENCHMARK(OperatePlusKey);
 

@@ -34,6 +34,7 @@ bool IsOneOf(char ch, const char* set)
     return ch != '\0' && std::strchr(set, ch) != nullptr;
 }
 
+// Stands in while no window is attached, so that no operation has to ask.
 class NoWindow : public CalculatorWindow {
 public:
     void SetDisplayCaption(const std::string&) override {}
@@ -50,9 +51,61 @@ NoWindow g_noWindow;
 // The state's own initial values are the start values.
 Calculator::Calculator() : m_window(&g_noWindow) {}
 
-void Calculator::AttachWindow(CalculatorWindow* window)
+Calculator::Calculator(const CalculatorState& start) : m_state(start), m_window(&g_noWindow) {}
+
+WindowAttachment::WindowAttachment(Calculator& calculator, CalculatorWindow& window)
+    : m_calculator(calculator), m_window(window), m_previous(calculator.m_window)
 {
-    m_window = window ? window : &g_noWindow;
+    m_calculator.m_window = &m_window;
+}
+
+WindowAttachment::~WindowAttachment()
+{
+    if (m_calculator.m_window == &m_window)
+        m_calculator.m_window = m_previous;
+}
+
+void Calculator::Perform(Action action)
+{
+    const ActionRow& row = Row(action);
+    switch (row.Kind) {
+    case ActionKind::Enter: EnterChar(std::string(1, row.Code)); return;
+    case ActionKind::Operate: Operate(row.Code); return;
+    case ActionKind::Window: return;
+    case ActionKind::Other: break;
+    }
+    switch (action) {
+    case Action::NthPower: nthPowerButtonClick(); break;
+    case Action::NthRoot: nthRootButtonClick(); break;
+    case Action::Pi: PiButtonClick(); break;
+    case Action::DegRad: DegRadButtonClick(); break;
+    case Action::MemoryClear: MemclearClick(); break;
+    case Action::MemoryRecall: MemrecallClick(); break;
+    case Action::MemoryMinus: MemminusClick(); break;
+    case Action::MemoryPlus: MemplusClick(); break;
+    case Action::Clear: ClearButtonClick(); break;
+    case Action::ClearEntry: ClearEntryButtonClick(); break;
+    case Action::EchoOperator: MempanelDblClick(); break;
+    case Action::SwitchWarning: BeeperClick(); break;
+    default: break;
+    }
+}
+
+void Calculator::LoadMemory(const std::string& text)
+{
+    m_state.MemoryValue = ReadNumber(text);
+    ShowMemoryIndicator();
+}
+
+void Calculator::MempanelDblClick()
+{
+    m_state.ShowOperator = !m_state.ShowOperator;
+}
+
+void Calculator::BeeperClick()
+{
+    m_state.AudibleWarning = !m_state.AudibleWarning;
+    WarningBeep();
 }
 
 void Calculator::ResetCalculation()
@@ -415,12 +468,6 @@ void Calculator::MemrecallClick()
     m_state.Value = m_state.MemoryValue;
     m_state.LastKey = "1";
     ShowValue();
-}
-
-Calculator& TheCalculator()
-{
-    static Calculator calculator;
-    return calculator;
 }
 
 }  // namespace tabulo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Action.h"
 #include "CalculatorState.h"
 #include "CalculatorWindow.h"
 
@@ -12,14 +13,25 @@ namespace tabulo {
 // state is then left as far as the operation had gone.
 class Calculator {
 public:
-    // Starts with the start values and no window (window calls do nothing).
+    // Starts with the start values, or with a given state, and no window
+    // (window calls do nothing until a WindowAttachment gives it one).
     Calculator();
+    explicit Calculator(const CalculatorState& start);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
-    // The window that shows the display, indicator and degree/radian caption.
-    void AttachWindow(CalculatorWindow* window);
-
-    CalculatorState& State() { return m_state; }
+    // Read-only: every change goes through an operation below.
     const CalculatorState& State() const { return m_state; }
+
+    // The one road in for the keys: mouse, keyboard and key driver alike.
+    // A window action (ActionKind::Window) is the window's to carry out.
+    void Perform(Action action);
+
+    // What the settings file gives at start. LoadMemory shows the memory
+    // indicator; it throws on an unreadable text and then changes nothing.
+    void LoadMemory(const std::string& text);
+    void SetAudibleWarning(bool on) { m_state.AudibleWarning = on; }
+    void SetExtendedView(bool on) { m_state.ExtendedView = on; }
 
     // Helpers shared by all keys.
     void ResetCalculation();
@@ -46,10 +58,17 @@ public:
     void MemclearClick();
     void MemrecallClick();
 
+    // The indicator's double click: the operator echo on or off.
+    void MempanelDblClick();
+    // The Audible Warning entry: the beeps on or off; switching them on beeps.
+    void BeeperClick();
+
     // The memory indicator: "M" when the register is not zero, else empty.
     void ShowMemoryIndicator();
 
 private:
+    friend class WindowAttachment;
+
     // Returns false when a guard showed its error text instead of a result.
     bool ApplyFunction(char code);
     void FunctionError(const char* message);
@@ -61,7 +80,19 @@ private:
     CalculatorWindow* m_window;
 };
 
-// The program's one calculator, created with its start values on first use.
-Calculator& TheCalculator();
+// A window attached to a calculator for exactly the attachment's lifetime;
+// at its end the window attached before it, if any, is attached again.
+class WindowAttachment {
+public:
+    WindowAttachment(Calculator& calculator, CalculatorWindow& window);
+    ~WindowAttachment();
+    WindowAttachment(const WindowAttachment&) = delete;
+    WindowAttachment& operator=(const WindowAttachment&) = delete;
+
+private:
+    Calculator& m_calculator;
+    CalculatorWindow& m_window;
+    CalculatorWindow* m_previous;
+};
 
 }  // namespace tabulo

@@ -1,68 +1,12 @@
 #include "KeyDriver.h"
 
 #include <algorithm>
-#include <cctype>
-#include <functional>
-#include <map>
+#include <vector>
 
 #include "Faults.h"
-#include "NumberText.h"
 
 namespace tabulo {
 namespace {
-
-using KeyAction = std::function<void(Calculator&)>;
-
-std::function<void(Calculator&)> OperateWith(char code)
-{
-    return [code](Calculator& c) { c.Operate(code); };
-}
-
-// Every key name but the runs of digits and periods.
-const std::map<std::string, KeyAction>& NamedKeys()
-{
-    static const std::map<std::string, KeyAction> keys = {
-        {"+", OperateWith('+')},
-        {"-", OperateWith('-')},
-        {"*", OperateWith('*')},
-        {"/", OperateWith('/')},
-        {"=", OperateWith('=')},
-        {"%", OperateWith('%')},
-        {"+/-", OperateWith('c')},
-        {"1/x", OperateWith('i')},
-        {"x^2", OperateWith('q')},
-        {"sqrt", OperateWith('s')},
-        {"e^x", OperateWith('e')},
-        {"ln", OperateWith('l')},
-        {"sin", OperateWith('n')},
-        {"cos", OperateWith('o')},
-        {"tan", OperateWith('t')},
-        {"asn", OperateWith('x')},
-        {"acs", OperateWith('y')},
-        {"atn", OperateWith('z')},
-        {"round", OperateWith('d')},
-        {"^", [](Calculator& c) { c.nthPowerButtonClick(); }},
-        {"root", [](Calculator& c) { c.nthRootButtonClick(); }},
-        {"pi", [](Calculator& c) { c.PiButtonClick(); }},
-        {"deg", [](Calculator& c) { c.DegRadButtonClick(); }},
-        {"mc", [](Calculator& c) { c.MemclearClick(); }},
-        {"mr", [](Calculator& c) { c.MemrecallClick(); }},
-        {"m-", [](Calculator& c) { c.MemminusClick(); }},
-        {"m+", [](Calculator& c) { c.MemplusClick(); }},
-        {"c", [](Calculator& c) { c.ClearButtonClick(); }},
-        {"ce", [](Calculator& c) { c.ClearEntryButtonClick(); }},
-        // A double click on the indicator.
-        {"echo", [](Calculator& c) { c.State().ShowOperator = !c.State().ShowOperator; }},
-        // The "Audible Warning" menu entry, whose check mark is AudibleWarning.
-        {"warning",
-         [](Calculator& c) {
-             c.State().AudibleWarning = !c.State().AudibleWarning;
-             if (c.State().AudibleWarning)
-                 c.WarningBeep();
-         }},
-    };
-    return keys;
-}
 
 bool IsDigitRun(const std::string& key)
 {
@@ -71,27 +15,34 @@ bool IsDigitRun(const std::string& key)
     });
 }
 
-std::string Lower(std::string text)
+// The actions a key name stands for: a run of digits and periods is one
+// key press each; nothing when the name is outside the key language.
+std::vector<Action> Actions(const std::string& key)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
+    std::vector<Action> actions;
+    if (IsDigitRun(key)) {
+        for (char ch : key)
+            actions.push_back(FindAction(std::string_view(&ch, 1))->Id);
+    } else if (const ActionRow* row = FindAction(key)) {
+        actions.push_back(row->Id);
+    }
+    return actions;
 }
 
 }  // namespace
 
-KeyDriver::KeyDriver(Calculator& calculator) : m_calculator(calculator)
+KeyDriver::KeyDriver(Calculator& calculator)
+    : m_calculator(calculator), m_attachment(calculator, m_window)
 {
-    m_calculator.AttachWindow(&m_window);
 }
 
-template <typename Action>
-KeyOutcome KeyDriver::Run(Action action)
+template <typename Body>
+KeyOutcome KeyDriver::Run(Body body)
 {
     KeyOutcome outcome;
     const int beepsBefore = m_window.Beeps();
     try {
-        action();
+        body();
     } catch (const Exception& fault) {
         outcome.boxText = ErrorBoxText(fault.Message());
     }
@@ -105,13 +56,9 @@ KeyOutcome KeyDriver::Run(Action action)
 KeyOutcome KeyDriver::Start(const std::optional<std::string>& memoryText)
 {
     KeyOutcome loaded;
-    if (memoryText) {
-        loaded = Run([&] {
-            m_calculator.State().MemoryValue = ReadNumber(*memoryText);
-            m_calculator.ShowMemoryIndicator();
-        });
-    }
-    KeyOutcome activated = Run([&] { m_calculator.ClearButtonClick(); });
+    if (memoryText)
+        loaded = Run([&] { m_calculator.LoadMemory(*memoryText); });
+    KeyOutcome activated = Run([&] { m_calculator.Perform(Action::Clear); });
     activated.beeps += loaded.beeps;
     activated.boxText = loaded.boxText;
     return activated;
@@ -119,21 +66,18 @@ KeyOutcome KeyDriver::Start(const std::optional<std::string>& memoryText)
 
 bool KeyDriver::IsKey(const std::string& key)
 {
-    return IsDigitRun(key) || NamedKeys().count(Lower(key)) != 0;
+    return !Actions(key).empty();
 }
 
 KeyOutcome KeyDriver::Press(const std::string& key)
 {
-    if (IsDigitRun(key)) {
-        return Run([&] {
-            for (char ch : key)
-                m_calculator.EnterChar(std::string(1, ch));
-        });
-    }
-    const auto found = NamedKeys().find(Lower(key));
-    if (found == NamedKeys().end())
+    const std::vector<Action> actions = Actions(key);
+    if (actions.empty())
         throw UnknownKey(key);
-    return Run([&] { found->second(m_calculator); });
+    return Run([&] {
+        for (Action action : actions)
+            m_calculator.Perform(action);
+    });
 }
 
 }  // namespace tabulo

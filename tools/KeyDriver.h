@@ -26,6 +26,7 @@ class UnknownKey : public std::invalid_argument {
 // time, in the key language of tabulo-keys (case-insensitive).
 class KeyDriver {
 public:
+    // Attached to the calculator for the driver's lifetime.
     explicit KeyDriver(Calculator& calculator);
 
     // The program's start: an optional memory text loaded as the settings
@@ -40,11 +41,12 @@ public:
     const RecordingWindow& Window() const { return m_window; }
 
 private:
-    template <typename Action>
-    KeyOutcome Run(Action action);
+    template <typename Body>
+    KeyOutcome Run(Body body);
 
     Calculator& m_calculator;
     RecordingWindow m_window;
+    WindowAttachment m_attachment;
 };
 
 }  // namespace tabulo

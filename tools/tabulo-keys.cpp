@@ -39,7 +39,8 @@ int main(int argc, char** argv)
             return Usage();
     }
 
-    tabulo::KeyDriver driver(tabulo::TheCalculator());
+    tabulo::Calculator calculator;
+    tabulo::KeyDriver driver(calculator);
     PrintLine("start", driver.Start(memory));
 
     std::string line;

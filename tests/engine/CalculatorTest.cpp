@@ -484,13 +484,14 @@ TEST(ApplyPowerRoot, IndexRoundsIntoSixtyFourBitsOrFaults)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Calculator calculator;
-        CalculatorState& s = calculator.State();
-        s.PowerPending = true;
-        s.PowerKind = '^';
-        s.PowerBase = 1;
-        s.PowerIndex = 12345;
-        s.Value = row.index;
+        CalculatorState start;
+        start.PowerPending = true;
+        start.PowerKind = '^';
+        start.PowerBase = 1;
+        start.PowerIndex = 12345;
+        start.Value = row.index;
+        Calculator calculator(start);
+        const CalculatorState& s = calculator.State();
         if (row.faults) {
             EXPECT_THROW(calculator.ApplyPowerRoot(), EInvalidOp);
             EXPECT_EQ(s.PowerIndex, 12345);
@@ -534,27 +535,50 @@ TEST(Trigonometry, SineOf180DegreesIsTinyButNotZero)
 
 // --- Start state, helpers, the window interface ----------------------------------
 
-TEST(CalculatorState, StartValues)
+TEST(CalculatorState, EachCalculatorHasAStateOfItsOwn)
 {
-    const Calculator calculator;
-    const CalculatorState& s = calculator.State();
-    EXPECT_EQ(s.OperandValue, 0);
-    EXPECT_EQ(s.Value, 0);
-    EXPECT_EQ(s.MemoryValue, 0);
-    EXPECT_EQ(s.TurnUnits, 360);
-    EXPECT_EQ(s.TurnRadians, 2 * Pi);
-    EXPECT_EQ(s.PowerBase, 0);
-    EXPECT_EQ(s.LastKey.Str(), "");
-    EXPECT_EQ(s.EntryText.Str(), "0");
-    EXPECT_EQ(s.OperandText.Str(), "0");
-    EXPECT_EQ(s.PendingOp, '0');
-    EXPECT_EQ(s.PowerKind, '0');
-    EXPECT_TRUE(s.ShowOperator);
-    EXPECT_FALSE(s.ExtendedView);
-    EXPECT_TRUE(s.DegreeMode);
-    EXPECT_FALSE(s.PowerPending);
-    EXPECT_TRUE(s.AudibleWarning);
-    EXPECT_EQ(s.PowerIndex, 0);
+    Calculator used;
+    KeyDriver usedDriver(used);
+    Play(usedDriver, "5 m+ deg echo warning 9 +");
+
+    Calculator fresh;
+    KeyDriver driver(fresh);
+    EXPECT_EQ(Play(driver, "30 sin").last.display, "0.5");
+    EXPECT_EQ(Play(driver, "mr").last.display, "0");
+    const Played added = Play(driver, "1 + 8 / 0 =");
+    EXPECT_EQ(added.last.display, "Divn. By Zero");
+    EXPECT_EQ(added.beeps, 1);
+    EXPECT_EQ(driver.Press("+").indicator, "+");
+}
+
+TEST(WindowAttachment, EndsWithItsOwnerAndGivesTheCalculatorBackToTheWindowBefore)
+{
+    Calculator calculator;
+    RecordingWindow first;
+    WindowAttachment attached(calculator, first);
+    {
+        KeyDriver driver(calculator);
+        EXPECT_EQ(driver.Press("7").display, "7");
+    }
+    // The driver's window is gone: the keys reach the first window again.
+    calculator.Perform(Action::Digit8);
+    EXPECT_EQ(first.Display(), "78");
+    calculator.Perform(Action::Clear);
+    EXPECT_EQ(first.Display(), "0");
+}
+
+TEST(WindowAttachment, AnEndedAttachmentLeavesNoWindow)
+{
+    Calculator calculator;
+    {
+        RecordingWindow window;
+        WindowAttachment attached(calculator, window);
+        calculator.Perform(Action::Digit7);
+    }
+    // Nothing may reach the window that is gone (AddressSanitizer would say).
+    calculator.Perform(Action::MemoryPlus);
+    calculator.Perform(Action::Clear);
+    EXPECT_EQ(calculator.State().MemoryValue, 7);
 }
 
 TEST(CalculatorState, ConstantsAreTheNearestExtendedValues)
@@ -566,11 +590,6 @@ TEST(CalculatorState, ConstantsAreTheNearestExtendedValues)
     EXPECT_STREQ(text, "6.28318530717958647703");
     std::snprintf(text, sizeof text, "%.21Lg", Pi180);
     EXPECT_STREQ(text, "565.486677646162782918");
-}
-
-TEST(CalculatorState, TheProgramHasOneCalculator)
-{
-    EXPECT_EQ(&TheCalculator(), &TheCalculator());
 }
 
 TEST(CalculatorState, FirstActivationShowsZeroInDegreeModeWithEcho)
@@ -599,10 +618,7 @@ TEST(CalculatorState, TextsKeepTheirFirstCharacters)
 
 TEST(ResetCalculation, ResetsTheCalculationOnly)
 {
-    Calculator calculator;
-    RecordingWindow window;
-    calculator.AttachWindow(&window);
-    CalculatorState& s = calculator.State();
+    CalculatorState s;
     s.OperandValue = 1;
     s.Value = 2;
     s.PowerBase = 3;
@@ -620,26 +636,30 @@ TEST(ResetCalculation, ResetsTheCalculationOnly)
     s.ExtendedView = true;
     s.AudibleWarning = false;
     s.PowerIndex = 7;
+    Calculator calculator(s);
+    RecordingWindow window;
+    WindowAttachment attached(calculator, window);
     window.SetDisplayCaption("kept");
     window.SetIndicatorCaption("x");
     calculator.ResetCalculation();
-    EXPECT_EQ(s.OperandValue, 0);
-    EXPECT_EQ(s.Value, 0);
-    EXPECT_EQ(s.PowerBase, 0);
-    EXPECT_FALSE(s.PowerPending);
-    EXPECT_EQ(s.LastKey.Str(), "");
-    EXPECT_EQ(s.PendingOp, '0');
-    EXPECT_EQ(s.PowerKind, '0');
-    EXPECT_EQ(s.EntryText.Str(), "0");
-    EXPECT_EQ(s.OperandText.Str(), "0");
-    EXPECT_EQ(s.MemoryValue, 5);
-    EXPECT_FALSE(s.DegreeMode);
-    EXPECT_EQ(s.TurnUnits, 1);
-    EXPECT_EQ(s.TurnRadians, 1);
-    EXPECT_FALSE(s.ShowOperator);
-    EXPECT_TRUE(s.ExtendedView);
-    EXPECT_FALSE(s.AudibleWarning);
-    EXPECT_EQ(s.PowerIndex, 7);
+    const CalculatorState& after = calculator.State();
+    EXPECT_EQ(after.OperandValue, 0);
+    EXPECT_EQ(after.Value, 0);
+    EXPECT_EQ(after.PowerBase, 0);
+    EXPECT_FALSE(after.PowerPending);
+    EXPECT_EQ(after.LastKey.Str(), "");
+    EXPECT_EQ(after.PendingOp, '0');
+    EXPECT_EQ(after.PowerKind, '0');
+    EXPECT_EQ(after.EntryText.Str(), "0");
+    EXPECT_EQ(after.OperandText.Str(), "0");
+    EXPECT_EQ(after.MemoryValue, 5);
+    EXPECT_FALSE(after.DegreeMode);
+    EXPECT_EQ(after.TurnUnits, 1);
+    EXPECT_EQ(after.TurnRadians, 1);
+    EXPECT_FALSE(after.ShowOperator);
+    EXPECT_TRUE(after.ExtendedView);
+    EXPECT_FALSE(after.AudibleWarning);
+    EXPECT_EQ(after.PowerIndex, 7);
     EXPECT_EQ(window.Display(), "kept");
     EXPECT_EQ(window.Indicator(), "x");
     EXPECT_EQ(window.FocusMoves(), 0);
@@ -659,7 +679,7 @@ TEST(ShowText, ShowsTheFirst14CharactersOrZeroAndMovesTheFocus)
     };
     Calculator calculator;
     RecordingWindow window;
-    calculator.AttachWindow(&window);
+    WindowAttachment attached(calculator, window);
     int moves = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -675,12 +695,13 @@ TEST(ShowText, LaterKeysReadAllTwentyCharactersOfTheEntry)
     Calculator calculator;
     KeyDriver driver(calculator);
     driver.Start();
-    calculator.State().EntryText = std::string("0.000123456789012345");
-    calculator.ShowText(calculator.State().EntryText);
-    EXPECT_EQ(driver.Window().Display(), "0.000123456789");
-    EXPECT_EQ(driver.Press("*").display, "0.000123456789");
+    driver.Press("8100");
+    const KeyOutcome shown = driver.Press("1/x");
+    EXPECT_EQ(shown.entry, "0.000123456790123457");
+    EXPECT_EQ(shown.display, "0.000123456790");
+    EXPECT_EQ(driver.Press("*").display, "0.000123456790");
     EXPECT_EQ(driver.Press("10000000000").entry, "10000000000");
-    EXPECT_EQ(driver.Press("=").entry, "1234567.89012345");
+    EXPECT_EQ(driver.Press("=").entry, "1234567.90123457");
 }
 
 TEST(DegRadButtonClick, SwitchesModeCaptionAndTurnAndMovesTheFocus)
@@ -764,7 +785,7 @@ TEST(ErrorTexts, BeepBeforeOrAfterTheTextAsEachErrorHasIt)
 {
     Calculator calculator;
     EventLogWindow window;
-    calculator.AttachWindow(&window);
+    WindowAttachment attached(calculator, window);
 
     calculator.EnterChar("8");
     calculator.Operate('/');
@@ -787,15 +808,24 @@ TEST(ErrorTexts, BeepBeforeOrAfterTheTextAsEachErrorHasIt)
     calculator.Operate('=');
     EXPECT_EQ(window.Take(), "beep[Not possible]{}");
 
-    calculator.State().Value = 1e1000L;
-    calculator.ShowValue();
-    EXPECT_EQ(window.Take(), "[Too  Big      ]beep");
-
-    calculator.State().MemoryValue = 6e998L;
-    calculator.State().EntryText = std::string("6E998");
-    calculator.MemplusClick();
-    EXPECT_EQ(window.Take(), "beep[Not stored    ]");
-    EXPECT_EQ(calculator.State().MemoryValue, 6e998L);
+    {
+        CalculatorState start;
+        start.Value = 1e1000L;
+        Calculator big(start);
+        WindowAttachment bigAttached(big, window);
+        big.ShowValue();
+        EXPECT_EQ(window.Take(), "[Too  Big      ]beep");
+    }
+    {
+        CalculatorState start;
+        start.MemoryValue = 6e998L;
+        start.EntryText = std::string("6E998");
+        Calculator full(start);
+        WindowAttachment fullAttached(full, window);
+        full.MemplusClick();
+        EXPECT_EQ(window.Take(), "beep[Not stored    ]");
+        EXPECT_EQ(full.State().MemoryValue, 6e998L);
+    }
 }
 
 // --- Random key sequences ----------------------------------------------------------

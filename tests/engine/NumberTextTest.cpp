@@ -79,10 +79,11 @@ class ShowValueTest : public testing::TestWithParam<ShowValueRow> {};
 TEST_P(ShowValueTest, WritesEntryTextAndDisplay)
 {
     const ShowValueRow& row = GetParam();
-    Calculator calculator;
+    CalculatorState start;
+    start.Value = row.value;
+    Calculator calculator(start);
     RecordingWindow window;
-    calculator.AttachWindow(&window);
-    calculator.State().Value = row.value;
+    WindowAttachment attached(calculator, window);
     calculator.ShowValue();
     EXPECT_EQ(calculator.State().EntryText.Str(), row.entry);
     EXPECT_EQ(window.Display(), row.display);
@@ -97,18 +98,19 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, ShowValueTest, testing::ValuesIn(ShowVa
 
 TEST(ShowValueTooBig, ResetsTheCalculationButKeepsMemoryAndMode)
 {
-    Calculator calculator;
+    CalculatorState start;
+    start.MemoryValue = 7;
+    start.DegreeMode = false;
+    start.PendingOp = '+';
+    start.OperandText = std::string("12");
+    start.PowerPending = true;
+    start.LastKey = std::string("3");
+    start.Value = 1e1000L;
+    Calculator calculator(start);
     RecordingWindow window;
-    calculator.AttachWindow(&window);
-    CalculatorState& s = calculator.State();
-    s.MemoryValue = 7;
-    s.DegreeMode = false;
-    s.PendingOp = '+';
-    s.OperandText = std::string("12");
-    s.PowerPending = true;
-    s.LastKey = std::string("3");
-    s.Value = 1e1000L;
+    WindowAttachment attached(calculator, window);
     calculator.ShowValue();
+    const CalculatorState& s = calculator.State();
     EXPECT_EQ(s.EntryText.Str(), "0");
     EXPECT_EQ(s.OperandText.Str(), "0");
     EXPECT_EQ(s.PendingOp, '0');
@@ -434,14 +436,16 @@ TEST(ReadNumber, ShownTextsAreStableWhenReadBack)
                                -6e-17L,   0.00001234L, 9999999999999.0L,
                                -0.000123456789012345L, 9.87654321e998L};
     for (Extended value : values) {
-        Calculator calculator;
-        calculator.State().Value = value;
+        CalculatorState start;
+        start.Value = value;
+        Calculator calculator(start);
         calculator.ShowValue();
         const std::string text = calculator.State().EntryText;
         SCOPED_TRACE(text);
-        calculator.State().Value = ReadNumber(text);
-        calculator.ShowValue();
-        EXPECT_EQ(calculator.State().EntryText.Str(), text);
+        start.Value = ReadNumber(text);
+        Calculator again(start);
+        again.ShowValue();
+        EXPECT_EQ(again.State().EntryText.Str(), text);
     }
     // The small-number text of a value that rounds to zero reads back as 0.
     EXPECT_EQ(ReadNumber(SmallNumberText(4e-17L)), 0);

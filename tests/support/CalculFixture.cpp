@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "TAboutCalc.h"
-#include "TCalcul.h"
-#include "TInstructions.h"
-#include "TKeyButton.h"
-#include "TPanel.h"
+#include "dialogs/TAboutCalc.h"
+#include "dialogs/TInstructions.h"
+#include "window/BevelPanel.h"
+#include "window/KeyButton.h"
+#include "window/TCalcul.h"
 
 namespace tabulo {
 namespace {
@@ -114,9 +114,9 @@ TCalcul& ProgramFixture::Window()
     return *m_program.Calcul;
 }
 
-TKeyButton* ProgramFixture::Key(const QString& objectName)
+KeyButton* ProgramFixture::Key(const QString& objectName)
 {
-    TKeyButton* key = Window().Key(objectName);
+    KeyButton* key = Window().Key(objectName);
     EXPECT_NE(key, nullptr) << objectName.toStdString();
     return key;
 }

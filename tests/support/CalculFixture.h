@@ -10,7 +10,8 @@
 #include <ostream>
 
 #include "RecordingErrorBox.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "window/CalcMenu.h"
 
 class QWidget;
 
@@ -23,7 +24,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace tabulo {
 
 class TCalcul;
-class TKeyButton;
+class KeyButton;
 
 // The real program under the offscreen platform: a fresh configuration
 // folder, a recorder in place of the error box, and a watch that fails the
@@ -42,9 +43,10 @@ protected:
     // Runs the program's start and waits until the main window is shown and active.
     void Start();
     Program& TheProgram() { return m_program; }
+    const Calculator& Engine() const { return m_program.Engine; }
     TCalcul& Window();
 
-    TKeyButton* Key(const QString& objectName);
+    KeyButton* Key(const QString& objectName);
     QWidget* Control(const QString& objectName);
     QString FocusName() const;
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ErrorReport.h"
+#include "dialogs/ErrorReport.h"
 
 namespace tabulo {
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+namespace tabulo {
+
+// Everything a key of the calculator can do, whichever way it is reached: a
+// click, the keyboard, the key driver or a test all name it the same way.
+enum class Action {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Period,
+    Add, Subtract, Multiply, Divide, Equals, Percent,
+    ChangeSign, Reciprocal, Square, SquareRoot, Exponential, NaturalLog, Round,
+    Sine, Cosine, Tangent, ArcSine, ArcCosine, ArcTangent,
+    NthPower, NthRoot, Pi, DegRad,
+    MemoryClear, MemoryRecall, MemoryMinus, MemoryPlus,
+    Clear, ClearEntry,
+    EchoOperator,   // the double click on the indicator
+    SwitchWarning,  // the "Audible Warning" menu entry
+    SwitchLayout,   // the Extend/Shrink key: the window's own
+};
+
+// How the engine carries an action out.
+enum class ActionKind {
+    Enter,    // EnterChar with the row's character
+    Operate,  // Operate with the row's code
+    Other,    // an operation of its own
+    Window,   // done by the window; the engine has no part in it
+};
+
+struct ActionRow {
+    Action Id;
+    ActionKind Kind;
+    char Code;         // the character entered or the operation code, else 0
+    const char* Name;  // the key's name in tabulo-keys, or nullptr for none
+};
+
+// The row of an action.
+const ActionRow& Row(Action action);
+// The action with this key name, case-insensitive; nullptr when none.
+const ActionRow* FindAction(std::string_view name);
+
+}  // namespace tabulo

@@ -1,0 +1,24 @@
+#include "app/PlatformChoice.h"
+
+#include <QtGlobal>
+
+namespace tabulo {
+
+QByteArray ChoosePlatform(const QByteArray& chosenPlatform, const QByteArray& sessionType,
+                          const QByteArray& waylandDisplay, const QByteArray& x11Display)
+{
+    if (!chosenPlatform.isEmpty())
+        return {};
+    const bool wayland = sessionType.toLower() == "wayland" || !waylandDisplay.isEmpty();
+    if (wayland && !x11Display.isEmpty())
+        return "xcb";
+    return {};
+}
+
+QByteArray ChoosePlatformFromEnvironment()
+{
+    return ChoosePlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"),
+                          qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+}
+
+}  // namespace tabulo

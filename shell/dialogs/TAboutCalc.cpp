@@ -1,0 +1,119 @@
+#include "dialogs/TAboutCalc.h"
+
+#include "dialogs/ErrorReport.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace tabulo {
+
+namespace {
+
+struct LabelLine {
+    const char* objectName;
+    int left, top, width, height;
+    const char* text;  // UTF-8
+};
+
+constexpr LabelLine Lines[] = {
+    {"ProductName", 4, 8, 159, 13, "Tabulo Calculator for Windows"},
+    {"Version", 4, 28, 65, 13, "Version 2.1"},
+    {"Copyright", 4, 47, 176, 13, "\u00a9 2026 the Tabulo developers"},
+    {"Label1", 4, 76, 154, 13, "Free to copy and to share,"},
+    {"Label2", 4, 92, 165, 13, "whole and unchanged, but"},
+    {"Label3", 4, 108, 140, 13, "never to be sold."},
+};
+
+constexpr QSize ClientSize(192, 163);
+constexpr QPoint ScreenPlace(482, 143);
+constexpr QRect PanelRect(4, 4, 185, 125);
+constexpr QRect OkRect(58, 132, 77, 27);
+constexpr int LargestFontPixels = 11;
+constexpr int SmallestFontPixels = 7;
+
+// The largest bold sans size, up to the box's own 11 pixels, at which every
+// line fits inside the panel's bevel; the fonts at hand are wider than the
+// box was drawn for.
+QFont LabelFont(int room)
+{
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        bool fits = metrics.height() <= 13;
+        for (const LabelLine& line : Lines)
+            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(line.text)) <= room;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
+}  // namespace
+
+TAboutCalc::TAboutCalc(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("AboutCalc");
+    setWindowTitle("About TabuloCalc");
+    setModal(true);
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ClientSize);
+    move(ScreenPlace);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(PanelRect);
+
+    const int bevel = panel->frameWidth();
+    const int room = PanelRect.width() - 2 * bevel - Lines[0].left;
+    const QFont font = LabelFont(room);
+    const QFontMetrics metrics(font);
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    for (const LabelLine& line : Lines) {
+        auto* label = new QLabel(QString::fromUtf8(line.text), panel);
+        label->setObjectName(line.objectName);
+        label->setFont(font);
+        label->setPalette(black);
+        // The drawn widths belong to the original font; a wider text widens
+        // its label, which LabelFont keeps inside the panel.
+        const int width = std::max(line.width, metrics.horizontalAdvance(label->text()));
+        label->setGeometry(line.left, line.top, width, line.height);
+    }
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
+    ok->setFont(font);
+    ok->setPalette(black);
+    ok->setGeometry(OkRect);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Guard([this] { accept(); }); });
+    ok->setFocus();
+}
+
+void TAboutCalc::keyPressEvent(QKeyEvent* event)
+{
+    Guard([&] {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
+}
+
+}  // namespace tabulo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <optional>
+#include <vector>
+
+#include "Action.h"
+
+namespace tabulo {
+
+// One key event as the main window receives it.
+struct KeyInput {
+    bool Release = false;
+    int Key = 0;  // Qt's key code
+    QString Text;
+    Qt::KeyboardModifiers Modifiers;
+    quint32 NativeScanCode = 0;  // the X11 key code
+    bool AutoRepeat = false;
+    // What the push key with the focus does, when a push key has it.
+    std::optional<Action> FocusedPushKey;
+};
+
+enum class KeyCommand {
+    Perform,        // carry out the step's action
+    FocusTabStop,   // the focus to the one tab stop, EqualsButton
+    FocusPrevious,  // the arrow keys: through the controls in tab order
+    FocusNext,
+    HoldDown,       // Space went down: the focused push key is drawn pressed
+    LetGo,          // Space came up: a push key drawn pressed comes up and acts
+};
+
+struct KeyStep {
+    KeyCommand Command;
+    Action Performs = Action::Equals;  // for Perform and LetGo
+
+    bool operator==(const KeyStep& other) const
+    {
+        return Command == other.Command &&
+               (Command != KeyCommand::Perform && Command != KeyCommand::LetGo ||
+                Performs == other.Performs);
+    }
+};
+
+// The main window's keyboard map: what one key event does, in the order the
+// routes take it. The dialog keys (Enter, Esc, Tab, the arrows) come first
+// and a key they take goes no further; then the key code ("key down")
+// whatever the modifiers; then the accelerators of the key captions; then the
+// typed character ("key press"), which Control suppresses and Alt keeps for
+// the accelerators alone.
+std::vector<KeyStep> RouteKey(const KeyInput& input);
+
+}  // namespace tabulo

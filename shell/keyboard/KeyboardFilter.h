@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+#include "Action.h"
+
+class QWidget;
+
+namespace tabulo {
+
+struct KeyStep;
+
+// Applies the keyboard map (KeyRoutes.h) to the main window: every key meant
+// for the window or one of its controls comes here before the control sees
+// it, and no shortcut of Qt's acts on the window.
+class KeyboardFilter : public QObject {
+    Q_OBJECT
+public:
+    // Watches the window and the controls it has now; actions go to `perform`.
+    KeyboardFilter(QWidget& window, std::function<void(Action)> perform);
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    void Apply(const KeyStep& step);
+    // Moves the focus through the six controls with a window, in tab order.
+    void CycleFocus(int step);
+
+    QWidget& m_window;
+    std::function<void(Action)> m_perform;
+};
+
+}  // namespace tabulo

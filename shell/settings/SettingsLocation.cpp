@@ -1,0 +1,88 @@
+#include "settings/SettingsLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tabulo {
+
+QString ConfigFolder()
+{
+    // The base directory rules ignore a relative value.
+    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
+        return QDir::cleanPath(fromEnvironment);
+    return QDir::cleanPath(QDir::homePath() + "/.config");
+}
+
+QString SettingsPath(const QString& fileName)
+{
+    if (QDir::isAbsolutePath(fileName))
+        return QDir::cleanPath(fileName);
+    const QDir folder(ConfigFolder());
+    const QString exact = folder.filePath(fileName);
+    if (fileName.contains('/') || QFileInfo::exists(exact))
+        return QDir::cleanPath(exact);
+    // entryList sorts by name, so the choice among several spellings is stable.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System,
+                                               QDir::Name);
+    for (const QString& name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return QDir::cleanPath(exact);
+}
+
+bool MayChange(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
+        return false;
+    mode_t bit = S_IWOTH;
+    if (status.st_uid == ::geteuid()) {
+        bit = S_IWUSR;
+    } else {
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+        const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+        bool member = status.st_gid == ::getegid();
+        for (int i = 0; i < count && !member; ++i)
+            member = groups[static_cast<size_t>(i)] == status.st_gid;
+        if (member)
+            bit = S_IWGRP;
+    }
+    // access(2) adds what the bits do not show: access lists, read-only mounts.
+    return (status.st_mode & bit) != 0 && ::access(native.constData(), W_OK) == 0;
+}
+
+bool MakeSettingsFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(folder)
+                                              ? folder
+                                              : QDir::current().absoluteFilePath(folder));
+    QStringList missing;
+    QString probe = clean;
+    while (!QFileInfo::exists(probe)) {
+        missing.prepend(probe);
+        const QString parent = QFileInfo(probe).path();
+        if (parent == probe)
+            return false;
+        probe = parent;
+    }
+    for (const QString& step : missing) {
+        if (!MayChange(QFileInfo(step).path()))
+            return false;
+        // The memory contents are the user's own business.
+        if (::mkdir(QFile::encodeName(step).constData(), 0700) != 0)
+            return false;
+    }
+    const QFileInfo result(clean);
+    return result.isDir() && MayChange(clean);
+}
+
+}  // namespace tabulo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tabulo {
+
+// The settings file, named as the user's documentation names it.
+constexpr const char* SettingsFileName = "tabcal21.INI";
+
+// What the settings file keeps between runs; the initial values are what a
+// missing file, section or entry gives.
+struct StoredSettings {
+    int Left = 500;
+    int Top = 400;
+    bool ShowHint = true;
+    bool Extended = false;
+    bool AlwaysOnTop = true;
+    bool WarningBeep = true;
+    QString MemoryText = QStringLiteral("0");  // the memory register as text
+};
+
+// Reads every entry from the settings file.
+StoredSettings LoadSettings();
+// Writes every entry to the settings file; throws on a fault, with the file
+// left as it was.
+void SaveSettings(const StoredSettings& settings);
+
+}  // namespace tabulo

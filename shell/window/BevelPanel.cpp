@@ -1,0 +1,84 @@
+#include "window/BevelPanel.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+#include "dialogs/ErrorReport.h"
+#include "window/Bevel.h"
+#include "window/KeyTable.h"
+
+namespace tabulo {
+namespace {
+
+const QColor Aqua(0, 255, 255);
+
+}  // namespace
+
+BevelPanel::BevelPanel(const char* objectName, QRect geometry, Qt::Alignment alignment,
+               QColor textColour, QWidget* parent)
+    : QLabel(parent), m_textColour(textColour)
+{
+    setAlignment(alignment);
+    setObjectName(QLatin1String(objectName));
+    setGeometry(geometry);
+    setTextFormat(Qt::PlainText);
+    setFont(PanelFont());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void BevelPanel::SetCaption(const QString& caption)
+{
+    if (caption == text() && accessibleName() == caption)
+        return;
+    setText(caption);
+    setAccessibleName(caption);
+    update();
+}
+
+QRect BevelPanel::CaptionRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    // horizontalAdvance keeps trailing spaces, which push "Too  Big" leftwards
+    // just as they take room in the 14-character display.
+    const QSize size(metrics.horizontalAdvance(text()), metrics.height());
+    const QRect content = ContentRect();
+    int left = content.left() + (content.width() - size.width()) / 2;
+    if (alignment() & Qt::AlignRight)
+        left = content.right() + 1 - size.width();
+    else if (alignment() & Qt::AlignLeft)
+        left = content.left();
+    return QRect(QPoint(left, content.top() + (content.height() - size.height()) / 2), size);
+}
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    Guard([this] {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        painter.fillRect(ContentRect(), Aqua);
+        DrawBevelRing(painter, outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        DrawBevelRing(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        const QRect caption = CaptionRect();
+        painter.setClipRect(ContentRect());
+        painter.setFont(font());
+        painter.setPen(m_textColour);
+        painter.drawText(caption.left(), caption.top() + fontMetrics().ascent(), text());
+    });
+}
+
+void BevelPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Guard([&] {
+        if (event->button() == Qt::LeftButton)
+            emit DoubleClicked();
+    });
+}
+
+void BevelPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->ignore();
+}
+
+}  // namespace tabulo

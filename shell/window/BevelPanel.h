@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace tabulo {
+
+// A one-line caption in a lowered two-part bevel on an aqua ground: the
+// display and the indicator. Its accessible name is always its current
+// caption, so that a screen reader reads what is shown.
+class BevelPanel : public QLabel {
+    Q_OBJECT
+public:
+    BevelPanel(const char* objectName, QRect geometry, Qt::Alignment alignment, QColor textColour,
+           QWidget* parent);
+
+    // The caption exactly as given, spaces included.
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+    // Where the caption can be drawn clear of the bevel.
+    QRect ContentRect() const { return rect().adjusted(2, 2, -2, -2); }
+    // What the caption covers, trailing spaces included.
+    QRect CaptionRect() const;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The window's pop-up menu serves the panels too.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QColor m_textColour;
+};
+
+}  // namespace tabulo

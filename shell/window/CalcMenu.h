@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMenu>
+
+namespace tabulo {
+
+class Calculator;
+class TAboutCalc;
+class TInstructions;
+
+// The main window's pop-up menu: About, Instructions and the three options.
+// The options' check marks are what they switch: the window's stays-on-top
+// flag, the calculator's warning beep and the hint switch.
+class CalcMenu : public QMenu {
+    Q_OBJECT
+public:
+    CalcMenu(QWidget& window, Calculator& calculator);
+
+    // The secondary windows that the menu opens; they outlive the menu.
+    void AttachSecondaryWindows(TInstructions* instructions, TAboutCalc* aboutCalc);
+
+    bool AlwaysOnTop() const;
+    void SetAlwaysOnTop(bool on);
+    void SetAudibleWarning(bool on);
+    // The window's hint switch; Mempanel's hint does not follow it.
+    bool ShowHint() const;
+    void SetShowHint(bool on);
+
+    // The entries' handlers.
+    void About1Click();
+    void Instructions1Click();
+    void TopsetClick();
+    void BeeperClick();
+    void ShowMenuHint1Click();
+    // Opens the menu with its top edge at the point, centred on it.
+    void PopupCalcMenu(const QPoint& globalPosition);
+
+private:
+    QAction* AddEntry(const char* objectName, const char* caption, bool checkable,
+                      void (CalcMenu::*handler)());
+
+    QWidget& m_window;
+    Calculator& m_calculator;
+    QAction* m_topset = nullptr;
+    QAction* m_beeper = nullptr;
+    QAction* m_showMenuHint1 = nullptr;
+    TInstructions* m_instructions = nullptr;
+    TAboutCalc* m_aboutCalc = nullptr;
+};
+
+}  // namespace tabulo

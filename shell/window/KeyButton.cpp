@@ -1,0 +1,102 @@
+#include "window/KeyButton.h"
+
+#include <QPainter>
+
+#include "dialogs/ErrorReport.h"
+#include "window/Bevel.h"
+#include "window/EngineText.h"
+
+namespace tabulo {
+namespace {
+
+constexpr QSize PictureSize(18, 10);
+
+}  // namespace
+
+KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
+    : QAbstractButton(parent), m_row(row), m_caption(FromCp1252(row.Caption))
+{
+    setObjectName(QLatin1String(row.ObjectName));
+    setGeometry(row.Left, row.Top, row.Width, row.Height);
+    setFont(KeyCaptionFont());
+    if (row.Picture)
+        m_picture = QIcon(QLatin1String(row.Picture));
+    setAccessibleName(row.AccessibleName ? QLatin1String(row.AccessibleName) : ShownCaption());
+}
+
+void KeyButton::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (!m_row.AccessibleName)
+        setAccessibleName(ShownCaption());
+    update();
+}
+
+QString KeyButton::ShownCaption() const
+{
+    QString shown = m_caption;
+    const int amp = shown.indexOf(QLatin1Char('&'));
+    if (amp >= 0)
+        shown.remove(amp, 1);
+    return shown;
+}
+
+QChar KeyButton::Accelerator() const
+{
+    return AcceleratorOf(m_caption);
+}
+
+QRect KeyButton::FaceRect() const
+{
+    const QSize size = m_picture.isNull()
+        ? QSize(fontMetrics().horizontalAdvance(ShownCaption()), fontMetrics().height())
+        : PictureSize;
+    const QRect content = ContentRect();
+    return QRect(content.left() + (content.width() - size.width()) / 2,
+                 content.top() + (content.height() - size.height()) / 2, size.width(),
+                 size.height());
+}
+
+QSize KeyButton::sizeHint() const
+{
+    return QSize(m_row.Width, m_row.Height);
+}
+
+void KeyButton::paintEvent(QPaintEvent*)
+{
+    Guard([this] {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        DrawFrame(painter);
+        QRect face = FaceRect();
+        if (isDown())
+            face.translate(1, 1);
+        if (!m_picture.isNull()) {
+            painter.drawPixmap(face, m_picture.pixmap(PictureSize, devicePixelRatioF()));
+            return;
+        }
+        painter.setFont(font());
+        painter.setPen(GroupColour(m_row.Group));
+        painter.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
+                         m_caption);
+    });
+}
+
+void KeyButton::DrawBevel(QPainter& painter, const QRect& outer) const
+{
+    const QPalette& colours = palette();
+    const QColor light = colours.color(QPalette::Light);
+    const QColor face = colours.color(QPalette::Button);
+    const QColor dark = colours.color(QPalette::Dark);
+    const QColor shadow = colours.color(QPalette::Shadow);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (isDown()) {
+        DrawBevelRing(painter, outer, shadow, light);
+        DrawBevelRing(painter, inner, dark, face);
+    } else {
+        DrawBevelRing(painter, outer, light, shadow);
+        DrawBevelRing(painter, inner, face, dark);
+    }
+}
+
+}  // namespace tabulo

@@ -1,0 +1,166 @@
+#include "window/KeyTable.h"
+
+#include <stdexcept>
+
+
+namespace tabulo {
+namespace {
+
+constexpr int KeyHeight = 17;
+constexpr int NarrowKey = 23;
+constexpr int TrigKey = 40;
+constexpr int WideKey = 61;
+
+using G = KeyGroup;
+using K = KeyKind;
+using A = Action;
+
+}  // namespace
+
+const std::vector<KeyRow>& KeyTable()
+{
+    static const std::vector<KeyRow> keys = {
+        {"ShowTrigButton", K::Push, 5, 24, 51, KeyHeight, "Exte&nd", nullptr, G::Functions,
+         A::SwitchLayout, nullptr},
+        {"ClearEntryButton", K::Push, 61, 24, 38, KeyHeight, "&CE", nullptr, G::Clearing,
+         A::ClearEntry, "Clear entry"},
+        {"ClearButton", K::Push, 104, 24, 36, KeyHeight, "C", nullptr, G::Clearing,
+         A::Clear, "Clear"},
+
+        {"Memclear", K::Speed, 5, 44, NarrowKey, KeyHeight, "MC", nullptr, G::Memory,
+         A::MemoryClear, "Memory clear"},
+        {"Memrecall", K::Speed, 33, 44, NarrowKey, KeyHeight, "MR", nullptr, G::Memory,
+         A::MemoryRecall, "Memory recall"},
+        {"Memminus", K::Speed, 61, 44, NarrowKey, KeyHeight, "M-", nullptr, G::Memory,
+         A::MemoryMinus, "Memory minus"},
+        {"Memplus", K::Speed, 89, 44, NarrowKey, KeyHeight, "M+", nullptr, G::Memory,
+         A::MemoryPlus, "Memory plus"},
+        {"PercentButton", K::Speed, 117, 44, NarrowKey, KeyHeight, "&%", nullptr, G::Operators,
+         A::Percent, "Percent"},
+
+        {"ChangeButton", K::Speed, 5, 64, NarrowKey, KeyHeight, "+/-", nullptr, G::Operators,
+         A::ChangeSign, "Change sign"},
+        {"SevenButton", K::Speed, 33, 64, NarrowKey, KeyHeight, "7", nullptr, G::Digits,
+         A::Digit7, "Seven"},
+        {"EightButton", K::Speed, 61, 64, NarrowKey, KeyHeight, "8", nullptr, G::Digits,
+         A::Digit8, "Eight"},
+        {"NineButton", K::Speed, 89, 64, NarrowKey, KeyHeight, "9", nullptr, G::Digits,
+         A::Digit9, "Nine"},
+        {"DivideButton", K::Speed, 117, 64, NarrowKey, KeyHeight, "\xF7", nullptr, G::Operators,
+         A::Divide, "Divide"},
+
+        {"ReciprocalButton", K::Speed, 5, 84, NarrowKey, KeyHeight, "1/x", nullptr, G::Operators,
+         A::Reciprocal, "Reciprocal"},
+        {"FourButton", K::Speed, 33, 84, NarrowKey, KeyHeight, "4", nullptr, G::Digits,
+         A::Digit4, "Four"},
+        {"FiveButton", K::Speed, 61, 84, NarrowKey, KeyHeight, "5", nullptr, G::Digits,
+         A::Digit5, "Five"},
+        {"SixButton", K::Speed, 89, 84, NarrowKey, KeyHeight, "6", nullptr, G::Digits,
+         A::Digit6, "Six"},
+        {"MultiplyButton", K::Speed, 117, 84, NarrowKey, KeyHeight, "\xD7", nullptr, G::Operators,
+         A::Multiply, "Multiply"},
+
+        {"SquareButton", K::Speed, 5, 104, NarrowKey, KeyHeight, "", ":/pictures/square.png",
+         G::Operators, A::Square, "Square"},
+        {"OneButton", K::Speed, 33, 104, NarrowKey, KeyHeight, "1", nullptr, G::Digits,
+         A::Digit1, "One"},
+        {"TwoButton", K::Speed, 61, 104, NarrowKey, KeyHeight, "2", nullptr, G::Digits,
+         A::Digit2, "Two"},
+        {"ThreeButton", K::Speed, 89, 104, NarrowKey, KeyHeight, "3", nullptr, G::Digits,
+         A::Digit3, "Three"},
+        {"SubtractButton", K::Speed, 117, 104, NarrowKey, KeyHeight, "-", nullptr, G::Operators,
+         A::Subtract, "Subtract"},
+
+        {"SqrtButton", K::Speed, 5, 124, NarrowKey, KeyHeight, "", ":/pictures/sqrt.png",
+         G::Operators, A::SquareRoot, "Square root"},
+        {"NumberButton", K::Speed, 33, 124, NarrowKey, KeyHeight, "0", nullptr, G::Digits,
+         A::Digit0, "Zero"},
+        {"PeriodButton", K::Speed, 61, 124, NarrowKey, KeyHeight, ".", nullptr, G::Digits,
+         A::Period, "Decimal point"},
+        {"EqualsButton", K::Push, 89, 124, NarrowKey, KeyHeight, "=", nullptr, G::Operators,
+         A::Equals, "Equals"},
+        {"AddButton", K::Speed, 117, 124, NarrowKey, KeyHeight, "+", nullptr, G::Operators,
+         A::Add, "Add"},
+
+        {"PiButton", K::Speed, 5, 144, NarrowKey, KeyHeight, "", ":/pictures/pi.png",
+         G::Operators, A::Pi, "Pi"},
+        {"nthPowerButton", K::Speed, 33, 144, NarrowKey, KeyHeight, "", ":/pictures/nthpower.png",
+         G::Operators, A::NthPower, "x to the power n"},
+        {"nthRootButton", K::Speed, 61, 144, NarrowKey, KeyHeight, "", ":/pictures/nthroot.png",
+         G::Operators, A::NthRoot, "n-th root of x"},
+        {"ExponentialButton", K::Speed, 89, 144, NarrowKey, KeyHeight, "",
+         ":/pictures/exponential.png", G::Operators, A::Exponential,
+         "e to the power x"},
+        {"NatLogButton", K::Speed, 117, 144, NarrowKey, KeyHeight, "Ln", nullptr, G::Operators,
+         A::NaturalLog, "Natural logarithm"},
+
+        {"SineButton", K::Speed, 5, 163, TrigKey, KeyHeight, "SIN", nullptr, G::Functions,
+         A::Sine, "Sine"},
+        {"CosineButton", K::Speed, 53, 163, TrigKey, KeyHeight, "COS", nullptr, G::Functions,
+         A::Cosine, "Cosine"},
+        {"TanButton", K::Speed, 100, 163, TrigKey, KeyHeight, "TAN", nullptr, G::Functions,
+         A::Tangent, "Tangent"},
+
+        {"ArcSineButton", K::Speed, 5, 183, TrigKey, KeyHeight, "ASN", nullptr, G::Functions,
+         A::ArcSine, "Arc sine"},
+        {"ArcCosButton", K::Speed, 53, 183, TrigKey, KeyHeight, "ACS", nullptr, G::Functions,
+         A::ArcCosine, "Arc cosine"},
+        {"ArcTanButton", K::Speed, 100, 183, TrigKey, KeyHeight, "ATN", nullptr, G::Functions,
+         A::ArcTangent, "Arc tangent"},
+
+        {"DegRadButton", K::Speed, 5, 203, WideKey, KeyHeight, "DEG/rad", nullptr, G::Functions,
+         A::DegRad, "Degrees or radians"},
+        {"RoundButton", K::Speed, 79, 203, WideKey, KeyHeight, "&Round", nullptr, G::Functions,
+         A::Round, "Round"},
+    };
+    return keys;
+}
+
+const KeyRow& FindKey(const QString& objectName)
+{
+    for (const KeyRow& key : KeyTable()) {
+        if (objectName == QLatin1String(key.ObjectName))
+            return key;
+    }
+    throw std::out_of_range("no key named " + objectName.toStdString());
+}
+
+QChar AcceleratorOf(const QString& caption)
+{
+    const int mark = caption.indexOf(QLatin1Char('&'));
+    if (mark < 0 || mark + 1 >= caption.size())
+        return QChar();
+    return caption.at(mark + 1).toLower();
+}
+
+QColor GroupColour(KeyGroup group)
+{
+    switch (group) {
+    case KeyGroup::Digits: return QColor(0, 0, 0);
+    case KeyGroup::Memory: return QColor(0, 128, 0);
+    case KeyGroup::Operators: return QColor(0, 0, 255);
+    case KeyGroup::Functions: return QColor(128, 0, 128);
+    case KeyGroup::Clearing: return QColor(255, 0, 0);
+    }
+    return QColor(0, 0, 0);
+}
+
+QFont KeyCaptionFont()
+{
+    // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a
+    // 23 px key; the geometry tests check every caption against its key.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(10);
+    return font;
+}
+
+QFont PanelFont()
+{
+    QFont font = KeyCaptionFont();
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace tabulo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+#include "Action.h"
+
+namespace tabulo {
+
+// The caption colours of the keys.
+enum class KeyGroup { Digits, Memory, Operators, Functions, Clearing };
+
+// Speed keys never take the focus; push keys have a window of their own and
+// can hold it.
+enum class KeyKind { Speed, Push };
+
+struct KeyRow {
+    const char* ObjectName;
+    KeyKind Kind;
+    int Left, Top, Width, Height;  // device-independent pixels in the client area
+    const char* Caption;           // Windows-1252; "&" marks the accelerator
+    const char* Picture;           // resource path of the picture, or nullptr
+    KeyGroup Group;
+    Action Performs;               // what a click does
+    const char* AccessibleName;    // what a screen reader says the key does
+};
+
+// The 41 keys of the main window, in the order they are built.
+const std::vector<KeyRow>& KeyTable();
+// The row of the key with this object name; throws std::out_of_range when none.
+const KeyRow& FindKey(const QString& objectName);
+// The lower-cased character after the first "&" of a caption, or a null character.
+QChar AcceleratorOf(const QString& caption);
+
+QColor GroupColour(KeyGroup group);
+
+// The bold sans of the key captions, sized so that every caption fits its key,
+// and the slightly larger one of the display and indicator.
+QFont KeyCaptionFont();
+QFont PanelFont();
+
+}  // namespace tabulo

@@ -1,0 +1,55 @@
+#include "window/Keypad.h"
+
+#include <QWidget>
+
+#include "dialogs/ErrorReport.h"
+#include "window/BevelPanel.h"
+#include "window/KeyTable.h"
+#include "window/PushKey.h"
+#include "window/SurfaceKey.h"
+
+namespace tabulo {
+namespace {
+
+const char* const MempanelHint = "Double click toggles show operator";
+
+}  // namespace
+
+Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
+{
+    m_mempanel = new BevelPanel("Mempanel", QRect(8, 4, 20, 17), Qt::AlignCenter,
+                                QColor(255, 0, 0), &window);
+    m_mempanel->setToolTip(QLatin1String(MempanelHint));
+    m_resultPanel = new BevelPanel("ResultPanel", QRect(29, 4, 114, 17),
+                                   Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 0), &window);
+    m_resultPanel->SetCaption(QStringLiteral("-1234567890123"));
+    QObject::connect(m_mempanel, &BevelPanel::DoubleClicked, &window,
+                     [perform] { Guard([&] { perform(Action::EchoOperator); }); });
+
+    for (const KeyRow& row : KeyTable()) {
+        KeyButton* key = nullptr;
+        if (row.Kind == KeyKind::Push)
+            key = new PushKey(row, &window);
+        else
+            key = new SurfaceKey(row, &window);
+        QObject::connect(key, &KeyButton::clicked, &window,
+                         [perform, &row] { Guard([&] { perform(row.Performs); }); });
+        m_keys.push_back(key);
+        m_keysByName[key->objectName()] = key;
+    }
+    m_equals = static_cast<PushKey*>(Key(QStringLiteral("EqualsButton")));
+    m_clear = static_cast<PushKey*>(Key(QStringLiteral("ClearButton")));
+    m_equals->SetDefault(true);
+    m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop
+    m_clear->SetCancel(true);
+    m_equals->setFocus(Qt::OtherFocusReason);
+    Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
+}
+
+KeyButton* Keypad::Key(const QString& objectName) const
+{
+    const auto found = m_keysByName.find(objectName);
+    return found == m_keysByName.end() ? nullptr : found->second;
+}
+
+}  // namespace tabulo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Action.h"
+
+class QWidget;
+
+namespace tabulo {
+
+class BevelPanel;
+class KeyButton;
+class PushKey;
+
+// The display, the indicator and the 41 keys of the key table, built on the
+// main window. A click on a key, and the indicator's double click, report
+// their action; nothing else here acts on them.
+class Keypad {
+public:
+    Keypad(QWidget& window, const std::function<void(Action)>& perform);
+
+    KeyButton* Key(const QString& objectName) const;
+    // In table order.
+    const std::vector<KeyButton*>& Keys() const { return m_keys; }
+    PushKey* EqualsButton() const { return m_equals; }
+    PushKey* ClearButton() const { return m_clear; }
+    BevelPanel* ResultPanel() const { return m_resultPanel; }
+    BevelPanel* Mempanel() const { return m_mempanel; }
+
+private:
+    BevelPanel* m_mempanel = nullptr;
+    BevelPanel* m_resultPanel = nullptr;
+    std::vector<KeyButton*> m_keys;
+    std::map<QString, KeyButton*> m_keysByName;
+    PushKey* m_equals = nullptr;
+    PushKey* m_clear = nullptr;
+};
+
+}  // namespace tabulo

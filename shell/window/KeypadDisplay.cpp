@@ -1,0 +1,51 @@
+#include "window/KeypadDisplay.h"
+
+#include <QApplication>
+
+#include "window/BevelPanel.h"
+#include "window/EngineText.h"
+#include "window/KeyButton.h"
+#include "window/Keypad.h"
+#include "window/PushKey.h"
+
+namespace tabulo {
+
+KeypadDisplay::KeypadDisplay(Calculator& calculator, Keypad& keypad, std::function<void()> beeped)
+    : m_calculator(calculator),
+      m_keypad(keypad),
+      m_beeped(std::move(beeped)),
+      m_attachment(calculator, *this)
+{
+}
+
+void KeypadDisplay::SetDisplayCaption(const std::string& text)
+{
+    m_keypad.ResultPanel()->SetCaption(FromCp1252(text));
+}
+
+void KeypadDisplay::SetIndicatorCaption(const std::string& text)
+{
+    m_keypad.Mempanel()->SetCaption(FromCp1252(text));
+}
+
+void KeypadDisplay::FocusEqualsButton()
+{
+    m_keypad.EqualsButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void KeypadDisplay::Beep()
+{
+    QApplication::beep();
+    m_beeped();
+}
+
+void KeypadDisplay::SetDegRadCaption(const std::string& text)
+{
+    KeyButton* key = m_keypad.Key(QStringLiteral("DegRadButton"));
+    key->SetCaption(FromCp1252(text));
+    // The caption's capitals say the mode; a screen reader says it in words.
+    key->setAccessibleDescription(m_calculator.State().DegreeMode ? QStringLiteral("Degrees")
+                                                                  : QStringLiteral("Radians"));
+}
+
+}  // namespace tabulo

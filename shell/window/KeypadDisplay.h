@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "Calculator.h"
+#include "CalculatorWindow.h"
+
+namespace tabulo {
+
+class Keypad;
+
+// Shows what the calculator reports on the keypad's panels and keys, for as
+// long as it lives.
+class KeypadDisplay : public CalculatorWindow {
+public:
+    // `beeped` runs after each warning beep.
+    KeypadDisplay(Calculator& calculator, Keypad& keypad, std::function<void()> beeped);
+
+    void SetDisplayCaption(const std::string& text) override;
+    void SetIndicatorCaption(const std::string& text) override;
+    void FocusEqualsButton() override;
+    void Beep() override;
+    void SetDegRadCaption(const std::string& text) override;
+
+private:
+    const Calculator& m_calculator;
+    Keypad& m_keypad;
+    std::function<void()> m_beeped;
+    WindowAttachment m_attachment;
+};
+
+}  // namespace tabulo

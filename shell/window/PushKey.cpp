@@ -1,0 +1,55 @@
+#include "window/PushKey.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "dialogs/ErrorReport.h"
+
+namespace tabulo {
+
+PushKey::PushKey(const KeyRow& row, QWidget* parent) : KeyButton(row, parent)
+{
+    // Qt would give a click-focus widget the focus on any mouse button; only
+    // the left button's click takes it here (see mousePressEvent).
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PushKey::mousePressEvent(QMouseEvent* event)
+{
+    Guard([&] {
+        if (event->button() == Qt::LeftButton)
+            setFocus(Qt::MouseFocusReason);
+        KeyButton::mousePressEvent(event);
+    });
+}
+
+void PushKey::SetDefault(bool isDefault)
+{
+    m_default = isDefault;
+    update();
+}
+
+QRect PushKey::ContentRect() const
+{
+    const int frame = m_default ? 3 : 2;
+    return rect().adjusted(frame, frame, -frame, -frame);
+}
+
+void PushKey::DrawFrame(QPainter& painter) const
+{
+    QRect bevel = rect();
+    if (m_default) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
+        bevel.adjust(1, 1, -1, -1);
+    }
+    DrawBevel(painter, bevel);
+    if (hasFocus()) {
+        QPen dots(palette().color(QPalette::ButtonText));
+        dots.setStyle(Qt::DotLine);
+        painter.setPen(dots);
+        painter.drawRect(ContentRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace tabulo

@@ -1,0 +1,201 @@
+#include "window/TCalcul.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QToolTip>
+
+#include "Calculator.h"
+#include "NumberText.h"
+#include "dialogs/ErrorReport.h"
+#include "keyboard/KeyboardFilter.h"
+#include "settings/StoredSettings.h"
+#include "window/ActivationRecord.h"
+#include "window/CalcMenu.h"
+#include "window/EngineText.h"
+#include "window/KeyButton.h"
+#include "window/Keypad.h"
+#include "window/KeypadDisplay.h"
+#include "window/PushKey.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace tabulo {
+namespace {
+
+const char* const MenuHint = "Right Click for Menu";
+const char* const ExtendCaption = "Exte&nd";
+const char* const ShrinkCaption = "Shri&nk";
+
+}  // namespace
+
+TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      m_calculator(calculator)
+{
+    InitPictures();
+    setObjectName(QStringLiteral("Calcul"));
+    setWindowTitle(QStringLiteral("Tabulocalc"));
+    setFixedSize(ClientWidth, CompactHeight);
+    setToolTip(QLatin1String(MenuHint));
+
+    const auto perform = [this](Action action) { Perform(action); };
+    m_keypad = std::make_unique<Keypad>(*this, perform);
+    m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
+    m_menu = new tabulo::CalcMenu(*this, m_calculator);
+    m_keyboard = new KeyboardFilter(*this, perform);
+    m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
+
+    Guard([this] { FormCreate(); });
+}
+
+TCalcul::~TCalcul()
+{
+    // Nothing may reach this window while it is being taken apart.
+    delete m_activation;
+    delete m_keyboard;
+    m_display.reset();
+}
+
+void TCalcul::Perform(Action action)
+{
+    if (Row(action).Kind == ActionKind::Window) {
+        // SwitchLayout is the one action of the window's own.
+        ShowTrigButtonClick();
+        return;
+    }
+    m_calculator.Perform(action);
+}
+
+KeyButton* TCalcul::Key(const QString& objectName) const
+{
+    return m_keypad->Key(objectName);
+}
+
+const std::vector<KeyButton*>& TCalcul::Keys() const
+{
+    return m_keypad->Keys();
+}
+
+PushKey* TCalcul::EqualsButton() const
+{
+    return m_keypad->EqualsButton();
+}
+
+PushKey* TCalcul::ClearButton() const
+{
+    return m_keypad->ClearButton();
+}
+
+BevelPanel* TCalcul::ResultPanel() const
+{
+    return m_keypad->ResultPanel();
+}
+
+BevelPanel* TCalcul::Mempanel() const
+{
+    return m_keypad->Mempanel();
+}
+
+bool TCalcul::ShowHint() const
+{
+    return m_menu->ShowHint();
+}
+
+bool TCalcul::StaysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TCalcul::FormCreate()
+{
+    ApplySettings(LoadSettings());
+}
+
+void TCalcul::FormClose()
+{
+    SaveSettings(CurrentSettings());
+}
+
+void TCalcul::ApplySettings(const StoredSettings& settings)
+{
+    move(settings.Left, settings.Top);
+    m_menu->SetShowHint(settings.ShowHint);
+    m_menu->SetAudibleWarning(settings.WarningBeep);
+    // An unreadable memory text is reported now and leaves the memory
+    // empty; every other setting still takes its stored value.
+    Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
+    m_menu->SetAlwaysOnTop(settings.AlwaysOnTop);
+    ShowLayout(settings.Extended);
+}
+
+StoredSettings TCalcul::CurrentSettings() const
+{
+    const CalculatorState& state = m_calculator.State();
+    StoredSettings settings;
+    settings.Left = x();
+    settings.Top = y();
+    settings.ShowHint = ShowHint();
+    settings.Extended = state.ExtendedView;
+    settings.AlwaysOnTop = m_menu->AlwaysOnTop();
+    settings.WarningBeep = state.AudibleWarning;
+    settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
+    return settings;
+}
+
+void TCalcul::ShowTrigButtonClick()
+{
+    m_display->FocusEqualsButton();
+    ShowLayout(!m_calculator.State().ExtendedView);
+}
+
+void TCalcul::ShowLayout(bool extended)
+{
+    setFixedSize(ClientWidth, extended ? ExtendedHeight : CompactHeight);
+    Key(QStringLiteral("ShowTrigButton"))
+        ->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
+    m_calculator.SetExtendedView(extended);
+}
+
+bool TCalcul::event(QEvent* event)
+{
+    // With the hint switch off, the keys and the display show no hint; the
+    // indicator shows its own before the event ever comes here.
+    if (event->type() == QEvent::ToolTip && !ShowHint()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    bool handled = false;
+    Guard([&] { handled = QWidget::event(event); });
+    return handled;
+}
+
+void TCalcul::contextMenuEvent(QContextMenuEvent* event)
+{
+    Guard([&] {
+        m_menu->PopupCalcMenu(event->globalPos());
+        event->accept();
+    });
+}
+
+void TCalcul::closeEvent(QCloseEvent* event)
+{
+    bool saved = false;
+    Guard([&] {
+        FormClose();
+        saved = true;
+    });
+    // A failed save keeps the window open; the next close tries again.
+    if (saved)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace tabulo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "Action.h"
+
+namespace tabulo {
+
+class ActivationRecord;
+class BevelPanel;
+class CalcMenu;
+class Calculator;
+class KeyButton;
+class KeyboardFilter;
+class Keypad;
+class KeypadDisplay;
+class PushKey;
+struct StoredSettings;
+
+// The main window: the keypad, the two layouts, the pop-up menu, the
+// keyboard, and the settings load and save. The calculator state lives in
+// the engine; this window only shows it.
+class TCalcul : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 148;
+    static constexpr int CompactHeight = 144;
+    static constexpr int ExtendedHeight = 224;
+
+    // Builds the window on the calculator and runs FormCreate; the caller
+    // shows it. The calculator outlives the window.
+    explicit TCalcul(Calculator& calculator, QWidget* parent = nullptr);
+    ~TCalcul() override;
+
+    // The one road from a key to the calculator: clicks and the keyboard.
+    void Perform(Action action);
+
+    KeyButton* Key(const QString& objectName) const;
+    // In table order.
+    const std::vector<KeyButton*>& Keys() const;
+    PushKey* EqualsButton() const;
+    PushKey* ClearButton() const;
+    BevelPanel* ResultPanel() const;
+    BevelPanel* Mempanel() const;
+    tabulo::CalcMenu* CalcMenu() const { return m_menu; }
+
+    bool ShowHint() const;
+    bool StaysOnTop() const;
+
+    // The settings load and save; both throw on a fault, which the caller
+    // reports. A load reports an unreadable memory text itself and goes on.
+    void FormCreate();
+    void FormClose();
+
+    // The Extend/Shrink key: switches between the two layouts.
+    void ShowTrigButtonClick();
+
+signals:
+    // After each warning beep; lets a listener count them.
+    void Beeped();
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplySettings(const StoredSettings& settings);
+    StoredSettings CurrentSettings() const;
+    void ShowLayout(bool extended);
+
+    Calculator& m_calculator;
+    std::unique_ptr<Keypad> m_keypad;
+    std::unique_ptr<KeypadDisplay> m_display;
+    tabulo::CalcMenu* m_menu = nullptr;
+    KeyboardFilter* m_keyboard = nullptr;
+    ActivationRecord* m_activation = nullptr;
+};
+
+}  // namespace tabulo

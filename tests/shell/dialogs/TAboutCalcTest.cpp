@@ -1,0 +1,159 @@
+#include "dialogs/TAboutCalc.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tabulo {
+namespace {
+
+// A key goes down and up on the widget that has the focus, as a keyboard
+// would deliver it.
+void TypeKey(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// The results of the showings that ended while it lived.
+class FinishedResults {
+public:
+    explicit FinishedResults(QDialog& dialog)
+    {
+        m_connection = QObject::connect(&dialog, &QDialog::finished,
+                                        [this](int result) { m_results.append(result); });
+    }
+    ~FinishedResults() { QObject::disconnect(m_connection); }
+    const QList<int>& Results() const { return m_results; }
+
+private:
+    QMetaObject::Connection m_connection;
+    QList<int> m_results;
+};
+
+QWidget* FocusIn(QDialog& dialog)
+{
+    return dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+}
+
+TEST(TAboutCalc, CreatedHiddenModalAndFixed)
+{
+    TAboutCalc about;
+    EXPECT_EQ(about.objectName(), "AboutCalc");
+    EXPECT_EQ(about.windowTitle(), "About TabuloCalc");
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(about.isModal());
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    auto* ok = about.findChild<QPushButton*>("OKButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(ok->icon().isNull());
+}
+
+TEST(TAboutCalc, LabelsFitInsideThePanel)
+{
+    TAboutCalc about;
+    auto* panel = about.findChild<QFrame*>("Panel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(about.rect().contains(panel->geometry()));
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 6);
+    for (QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_TRUE(panel->contentsRect().contains(label->geometry()));
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << "text clipped";
+        EXPECT_LE(metrics.height(), label->height()) << "text clipped";
+        for (QLabel* other : labels) {
+            if (other != label) {
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << "overlaps " << other->objectName().toStdString();
+            }
+        }
+    }
+    auto* ok = about.findChild<QPushButton*>("OKButton");
+    EXPECT_TRUE(about.rect().contains(ok->geometry()));
+    EXPECT_FALSE(ok->geometry().intersects(panel->geometry()));
+}
+
+TEST(TAboutCalc, KeysThatCloseIt)
+{
+    struct Row {
+        const char* name;
+        int key;
+        bool closes;
+    };
+    const Row rows[] = {
+        {"Enter", Qt::Key_Return, true},
+        {"keypad Enter", Qt::Key_Enter, true},
+        {"Space", Qt::Key_Space, true},
+        {"Esc", Qt::Key_Escape, false},
+        {"a letter", Qt::Key_A, false},
+    };
+    TAboutCalc about;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FinishedResults finished(about);
+        about.open();
+        ASSERT_TRUE(about.isVisible());
+        EXPECT_EQ(about.focusWidget(), about.findChild<QPushButton*>("OKButton"));
+        TypeKey(FocusIn(about), row.key);
+        EXPECT_EQ(about.isVisible(), !row.closes);
+        if (row.closes) {
+            EXPECT_EQ(finished.Results(), QList<int>{QDialog::Accepted});
+        } else {
+            EXPECT_TRUE(finished.Results().isEmpty());
+            about.hide();
+        }
+    }
+}
+
+TEST(TAboutCalc, ModalShowingEndsWithOk)
+{
+    TAboutCalc about;
+    bool openAfterEsc = false;
+    QTimer::singleShot(0, &about, [&] {
+        TypeKey(FocusIn(about), Qt::Key_Escape);
+        openAfterEsc = about.isVisible();
+        TypeKey(FocusIn(about), Qt::Key_Return);
+    });
+    // The way out should the keys fail; queued after the keys, so never first.
+    QTimer::singleShot(0, &about, [&] {
+        if (about.isVisible())
+            about.done(99);
+    });
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(TAboutCalc, CloseButtonRejectsAndTheBoxLivesOn)
+{
+    QPointer<TAboutCalc> about = new TAboutCalc;
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        FinishedResults finished(*about);
+        about->open();
+        EXPECT_TRUE(about->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(about.isNull()) << "closing destroyed the box";
+        EXPECT_FALSE(about->isVisible());
+        EXPECT_EQ(finished.Results(), QList<int>{QDialog::Rejected});
+    }
+    delete about.data();
+}
+
+}  // namespace
+}  // namespace tabulo

@@ -1,0 +1,116 @@
+#include "keyboard/KeyRoutes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace tabulo {
+namespace {
+
+using A = Action;
+using C = KeyCommand;
+using Steps = std::vector<KeyStep>;
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+KeyStep Does(Action action)
+{
+    return {C::Perform, action};
+}
+
+struct RouteRow {
+    const char* Name;
+    int Key;
+    const char* Text;
+    Qt::KeyboardModifiers Modifiers;
+    quint32 ScanCode;
+    std::optional<Action> Focused;  // what the focused push key does
+    Steps Expected;
+};
+
+// X11 key codes of the letter places used below.
+constexpr quint32 PlaceOfQ = 24;
+constexpr quint32 PlaceOfC = 54;
+
+TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
+{
+    const RouteRow rows[] = {
+        // Dialog keys take the key alone.
+        {"EnterIsEquals", Qt::Key_Return, "\r", None, 36, std::nullopt, {Does(A::Equals)}},
+        {"KeypadEnter", Qt::Key_Enter, "\r", Keypad, 104, std::nullopt, {Does(A::Equals)}},
+        {"EnterPressesTheFocusedPushKey", Qt::Key_Return, "\r", None, 36, A::ClearEntry,
+         {Does(A::ClearEntry)}},
+        {"ShiftEnterIsNoDialogKey", Qt::Key_Return, "\r", Shift, 36, std::nullopt, {}},
+        {"EscapeIsClear", Qt::Key_Escape, "\x1b", None, 9, A::SwitchLayout, {Does(A::Clear)}},
+        {"TabGoesToTheTabStop", Qt::Key_Tab, "\t", None, 23, std::nullopt, {{C::FocusTabStop}}},
+        {"ShiftTabToo", Qt::Key_Backtab, "", Shift, 23, std::nullopt, {{C::FocusTabStop}}},
+        {"CtrlTabIsNone", Qt::Key_Tab, "\t", Ctrl, 23, std::nullopt, {}},
+        {"LeftGoesBack", Qt::Key_Left, "", None, 113, std::nullopt, {{C::FocusPrevious}}},
+        {"UpGoesBack", Qt::Key_Up, "", Ctrl, 111, std::nullopt, {{C::FocusPrevious}}},
+        {"RightGoesOn", Qt::Key_Right, "", Shift, 114, std::nullopt, {{C::FocusNext}}},
+        {"AltDownIsNone", Qt::Key_Down, "", Alt, 116, std::nullopt, {}},
+        // Key down: the key code, whatever the modifiers.
+        {"QIsSquareRoot", Qt::Key_Q, "q", None, PlaceOfQ, std::nullopt, {Does(A::SquareRoot)}},
+        {"CtrlQToo", Qt::Key_Q, "\x11", Ctrl, PlaceOfQ, std::nullopt, {Does(A::SquareRoot)}},
+        {"CyrillicQByPlace", 0x6ca, "\u0439", None, PlaceOfQ, std::nullopt,
+         {Does(A::SquareRoot)}},
+        {"F6RecallsMemory", Qt::Key_F6, "", None, 72, std::nullopt, {Does(A::MemoryRecall)}},
+        {"PIsPi", Qt::Key_P, "P", Shift, 33, std::nullopt, {Does(A::Pi)}},
+        // Accelerators come before the typed character.
+        {"CIsClearEntry", Qt::Key_C, "c", None, PlaceOfC, std::nullopt, {Does(A::ClearEntry)}},
+        {"AltNSwitchesLayout", Qt::Key_N, "n", Alt, 57, std::nullopt, {Does(A::SwitchLayout)}},
+        {"PercentIsAnAccelerator", Qt::Key_Percent, "%", Shift, 14, std::nullopt,
+         {Does(A::Percent)}},
+        {"CtrlCIsNothing", Qt::Key_C, "\x03", Ctrl, PlaceOfC, std::nullopt, {}},
+        // Typed characters.
+        {"Seven", Qt::Key_7, "7", None, 16, std::nullopt, {Does(A::Digit7)}},
+        {"KeypadSeven", Qt::Key_7, "7", Keypad, 79, std::nullopt, {Does(A::Digit7)}},
+        {"Plus", Qt::Key_Plus, "+", Shift, 21, std::nullopt, {Does(A::Add)}},
+        {"KeypadCommaIsThePoint", Qt::Key_Comma, ",", Keypad, 91, std::nullopt,
+         {Does(A::Period)}},
+        {"MainCommaIsNothing", Qt::Key_Comma, ",", None, 59, std::nullopt, {}},
+        {"DeadCircumflexIsPower", Qt::Key_Dead_Circumflex, "", None, 49, std::nullopt,
+         {Does(A::NthPower)}},
+        {"AltSevenIsNothing", Qt::Key_7, "7", Alt, 16, std::nullopt, {}},
+        {"CtrlSevenIsNothing", Qt::Key_7, "7", Ctrl, 16, std::nullopt, {}},
+        {"LetterWithoutRouteIsNothing", Qt::Key_X, "x", None, 53, std::nullopt, {}},
+        // Space holds the focused push key down; it acts on release.
+        {"SpaceOnPushKey", Qt::Key_Space, " ", None, 65, A::Equals, {{C::HoldDown}}},
+        {"SpaceWithoutPushKey", Qt::Key_Space, " ", None, 65, std::nullopt, {}},
+    };
+    for (const RouteRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        KeyInput input;
+        input.Key = row.Key;
+        input.Text = QString::fromUtf8(row.Text);
+        input.Modifiers = row.Modifiers;
+        input.NativeScanCode = row.ScanCode;
+        input.FocusedPushKey = row.Focused;
+        EXPECT_EQ(RouteKey(input), row.Expected);
+    }
+}
+
+TEST(KeyRoutes, SpaceActsOnReleaseOnly)
+{
+    KeyInput input;
+    input.Release = true;
+    input.Key = Qt::Key_Space;
+    input.Text = QStringLiteral(" ");
+    input.FocusedPushKey = A::ClearEntry;
+    EXPECT_EQ(RouteKey(input), (Steps{{C::LetGo, A::ClearEntry}}));
+
+    input.AutoRepeat = true;
+    EXPECT_EQ(RouteKey(input), Steps{});
+
+    input.AutoRepeat = false;
+    input.Key = Qt::Key_Return;
+    EXPECT_EQ(RouteKey(input), Steps{}) << "other keys do nothing on release";
+}
+
+}  // namespace
+}  // namespace tabulo
