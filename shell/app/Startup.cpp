@@ -4,6 +4,7 @@
 
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "keyboard/KeyboardFilter.h"
 #include "window/CalcMenu.h"
 #include "window/TCalcul.h"
 
@@ -23,6 +24,8 @@ void StartProgram(Program& program)
     QGuiApplication::setDesktopFileName(QStringLiteral("tabulocalc"));
 
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
+    TCalcul* calcul = program.Calcul.get();
+    new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     program.Calcul->setWindowIconText(QCoreApplication::applicationName());
@@ -33,7 +36,8 @@ void StartProgram(Program& program)
     program.Instructions->setAttribute(Qt::WA_QuitOnClose, false);
     program.AboutCalc = std::make_unique<TAboutCalc>();
     program.AboutCalc->setAttribute(Qt::WA_QuitOnClose, false);
-    program.Calcul->CalcMenu()->AttachSecondaryWindows(program.Instructions.get(), program.AboutCalc.get());
+    calcul->CalcMenu()->AttachSecondaryWindows(program.Instructions.get(),
+                                               program.AboutCalc.get());
 }
 
 }  // namespace tabulo

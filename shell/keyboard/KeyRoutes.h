@@ -33,13 +33,11 @@ enum class KeyCommand {
 
 struct KeyStep {
     KeyCommand Command;
-    Action Performs = Action::Equals;  // for Perform and LetGo
+    Action Performs = Action::Equals;  // for Perform and LetGo; else left as it is
 
     bool operator==(const KeyStep& other) const
     {
-        return Command == other.Command &&
-               (Command != KeyCommand::Perform && Command != KeyCommand::LetGo ||
-                Performs == other.Performs);
+        return Command == other.Command && Performs == other.Performs;
     }
 };
 

@@ -18,7 +18,8 @@ struct KeyStep;
 class KeyboardFilter : public QObject {
     Q_OBJECT
 public:
-    // Watches the window and the controls it has now; actions go to `perform`.
+    // Watches the window and the controls it has now, as the window's child;
+    // actions go to `perform`.
     KeyboardFilter(QWidget& window, std::function<void(Action)> perform);
 
 protected:

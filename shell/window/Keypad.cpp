@@ -38,10 +38,8 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
         m_keysByName[key->objectName()] = key;
     }
     m_equals = static_cast<PushKey*>(Key(QStringLiteral("EqualsButton")));
-    m_clear = static_cast<PushKey*>(Key(QStringLiteral("ClearButton")));
     m_equals->SetDefault(true);
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop
-    m_clear->SetCancel(true);
     m_equals->setFocus(Qt::OtherFocusReason);
     Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
 }

@@ -27,7 +27,6 @@ public:
     // In table order.
     const std::vector<KeyButton*>& Keys() const { return m_keys; }
     PushKey* EqualsButton() const { return m_equals; }
-    PushKey* ClearButton() const { return m_clear; }
     BevelPanel* ResultPanel() const { return m_resultPanel; }
     BevelPanel* Mempanel() const { return m_mempanel; }
 
@@ -37,7 +36,6 @@ private:
     std::vector<KeyButton*> m_keys;
     std::map<QString, KeyButton*> m_keysByName;
     PushKey* m_equals = nullptr;
-    PushKey* m_clear = nullptr;
 };
 
 }  // namespace tabulo

@@ -12,10 +12,7 @@ class PushKey : public KeyButton {
 public:
     PushKey(const KeyRow& row, QWidget* parent);
 
-    bool IsDefault() const { return m_default; }
     void SetDefault(bool isDefault);
-    bool IsCancel() const { return m_cancel; }
-    void SetCancel(bool isCancel) { m_cancel = isCancel; }
 
     QRect ContentRect() const override;
 
@@ -25,7 +22,6 @@ protected:
 
 private:
     bool m_default = false;
-    bool m_cancel = false;
 };
 
 }  // namespace tabulo

@@ -7,7 +7,6 @@
 #include "Calculator.h"
 #include "NumberText.h"
 #include "dialogs/ErrorReport.h"
-#include "keyboard/KeyboardFilter.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
 #include "window/CalcMenu.h"
@@ -44,11 +43,9 @@ TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
     setFixedSize(ClientWidth, CompactHeight);
     setToolTip(QLatin1String(MenuHint));
 
-    const auto perform = [this](Action action) { Perform(action); };
-    m_keypad = std::make_unique<Keypad>(*this, perform);
+    m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_menu = new tabulo::CalcMenu(*this, m_calculator);
-    m_keyboard = new KeyboardFilter(*this, perform);
     m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
 
     Guard([this] { FormCreate(); });
@@ -58,7 +55,6 @@ TCalcul::~TCalcul()
 {
     // Nothing may reach this window while it is being taken apart.
     delete m_activation;
-    delete m_keyboard;
     m_display.reset();
 }
 
@@ -85,11 +81,6 @@ const std::vector<KeyButton*>& TCalcul::Keys() const
 PushKey* TCalcul::EqualsButton() const
 {
     return m_keypad->EqualsButton();
-}
-
-PushKey* TCalcul::ClearButton() const
-{
-    return m_keypad->ClearButton();
 }
 
 BevelPanel* TCalcul::ResultPanel() const

@@ -14,14 +14,14 @@ class BevelPanel;
 class CalcMenu;
 class Calculator;
 class KeyButton;
-class KeyboardFilter;
 class Keypad;
 class KeypadDisplay;
 class PushKey;
 struct StoredSettings;
 
-// The main window: the keypad, the two layouts, the pop-up menu, the
-// keyboard, and the settings load and save. The calculator state lives in
+// The main window: the keypad, the two layouts, the pop-up menu, and the
+// settings load and save. Its keyboard is watched from outside
+// (KeyboardFilter), and reaches it through Perform as the clicks do. The calculator state lives in
 // the engine; this window only shows it.
 class TCalcul : public QWidget {
     Q_OBJECT
@@ -42,7 +42,6 @@ public:
     // In table order.
     const std::vector<KeyButton*>& Keys() const;
     PushKey* EqualsButton() const;
-    PushKey* ClearButton() const;
     BevelPanel* ResultPanel() const;
     BevelPanel* Mempanel() const;
     tabulo::CalcMenu* CalcMenu() const { return m_menu; }
@@ -76,7 +75,6 @@ private:
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
     tabulo::CalcMenu* m_menu = nullptr;
-    KeyboardFilter* m_keyboard = nullptr;
     ActivationRecord* m_activation = nullptr;
 };
 

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Draws docs/screenshots/{compact,extended}.png from the offscreen window at
+# twice the size, so that they read well on any screen. Run it after a change
+# that shows in the window.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh"
+mkdir -p "$root/docs/screenshots"
+QT_SCALE_FACTOR=2 "$root/build/tools/screenshots/tabulo-screenshots" "$root/docs/screenshots"
