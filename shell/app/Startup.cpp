@@ -1,14 +1,39 @@
 #include "app/Startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
+#include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/CalcMenu.h"
 #include "window/TCalcul.h"
 
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace tabulo {
+
+namespace {
+
+// Every size drawn for the desktop; the window system takes the one it needs.
+QIcon ApplicationIcon()
+{
+    InitIcons();
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons/hicolor"), QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext())
+        icon.addFile(pictures.next());
+    return icon;
+}
+
+}  // namespace
 
 Program::Program() = default;
 
@@ -20,15 +45,17 @@ Program::~Program()
 
 void StartProgram(Program& program)
 {
-    QCoreApplication::setApplicationName(QLatin1String(ApplicationTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tabulocalc"));
+    // Qt makes the window class (X11 WM_CLASS) of the application name.
+    QCoreApplication::setApplicationName(QLatin1String(ApplicationId));
+    QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
-    program.Calcul->setWindowIconText(QCoreApplication::applicationName());
+    program.Calcul->setWindowIconText(QLatin1String(ApplicationTitle));
     program.Calcul->show();
 
     // Closing the main window ends the program even while these are shown.

@@ -10,8 +10,9 @@ class TAboutCalc;
 class TCalcul;
 class TInstructions;
 
-// The application title: the caption of the error boxes.
-constexpr const char* ApplicationTitle = "Tabulo Calculator";
+// The name of the desktop entry, the icon and the AppStream data, which the
+// desktop matches with the window's class.
+constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
 
 // The program's one calculator and its three windows, alive until the
 // program ends.
@@ -25,9 +26,9 @@ struct Program {
     ~Program();
 };
 
-// Everything before the event loop, in order: the application title, the
-// main window with its settings loaded and shown, then the Instructions and
-// About windows, created hidden.
+// Everything before the event loop, in order: the application id and icon,
+// the main window with its settings loaded and shown, then the Instructions
+// and About windows, created hidden.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

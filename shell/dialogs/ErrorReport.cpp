@@ -73,7 +73,7 @@ void ReportError(const std::exception& fault)
 {
     CancelMouseGesture();
     const std::string text = Cp1252ToUtf8(ErrorBoxText(fault.what()));
-    g_errorBox->Show(QCoreApplication::applicationName(), QString::fromStdString(text));
+    g_errorBox->Show(QLatin1String(ApplicationTitle), QString::fromStdString(text));
 }
 
 }  // namespace tabulo

@@ -7,6 +7,10 @@
 
 namespace tabulo {
 
+// The application title: the caption of the error boxes, and the program's
+// name in task bars.
+constexpr const char* ApplicationTitle = "Tabulo Calculator";
+
 // Where the program reports a fault: a modal message box in the program, a
 // recorder in tests.
 class ErrorBox {

@@ -25,9 +25,9 @@ constexpr LabelLine Lines[] = {
     {"ProductName", 4, 8, 159, 13, "Tabulo Calculator for Windows"},
     {"Version", 4, 28, 65, 13, "Version 2.1"},
     {"Copyright", 4, 47, 176, 13, "\u00a9 2026 the Tabulo developers"},
-    {"Label1", 4, 76, 154, 13, "Free to copy and to share,"},
-    {"Label2", 4, 92, 165, 13, "whole and unchanged, but"},
-    {"Label3", 4, 108, 140, 13, "never to be sold."},
+    {"Label1", 4, 76, 154, 13, "Free software under the"},
+    {"Label2", 4, 92, 165, 13, "GNU GPL, version 3 or later;"},
+    {"Label3", 4, 108, 140, 13, "with NO WARRANTY."},
 };
 
 constexpr QSize ClientSize(192, 163);

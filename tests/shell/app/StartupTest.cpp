@@ -37,7 +37,14 @@ TEST_F(StartupTest, StartOrderLeavesTheMainWindowActiveAndTheOthersHidden)
 {
     Start();
     const CalculatorState& state = Engine().State();
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tabulo Calculator"));
+    // The desktop finds the entry, the icon and the AppStream data by the id.
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("io.github.tabulo.Calculator"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tabulo.Calculator"));
+    // From a title bar's to a software centre's.
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(iconSizes.contains(QSize(256, 256)));
+    EXPECT_EQ(Window().windowIconText(), QStringLiteral("Tabulo Calculator"));
     EXPECT_TRUE(state.DegreeMode);
     EXPECT_TRUE(state.ShowOperator);
     EXPECT_EQ(state.MemoryValue, 0);
