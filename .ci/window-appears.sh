@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run under an X server (xvfb-run): starts the installed calculator, waits
 # for its main window and checks what the desktop reads of it, the window
 # class that matches it with its desktop entry and the icon, then ends it.

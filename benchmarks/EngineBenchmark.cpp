@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per call of the number conversions and of one key press through
 // Operate and ShowValue. The goal is well under a microsecond each.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's function keys and its power and root, which Operate applies.
 #include "Calculator.h"
 

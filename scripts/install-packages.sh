@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the Debian packages named on the command line that are
 # missing, through sudo when not run as root. With --build-deps-of, the
 # build dependencies of the Debian source tree in that folder instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a clean copy of the tree (the tracked files
 # as they are in the work tree, without anything a build left) in
 # build-package/, the Debian way: dpkg-buildpackage, which also runs the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the six key pictures as blue strokes on a transparent ground.
 
 Each picture is a few polylines in an 18 x 10 grid; it is rendered at 1x

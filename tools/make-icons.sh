@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the bitmap sizes of the application icon from its SVG, for desktops
 # that want them. Run it when the SVG changes and commit the PNGs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws docs/screenshots/{compact,extended}.png from the offscreen window at
 # twice the size, so that they read well on any screen. Run it after a change
 # that shows in the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabulo-keys: runs the calculator engine on key names read from standard
 // input and prints, per key, what the window would show.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the window tests: headless unless a platform was chosen, so
 // that test discovery, which runs the binary outside CTest's environment,
 // works too.

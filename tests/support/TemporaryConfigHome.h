@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A fresh, empty $XDG_CONFIG_HOME for one test, and the old value back after

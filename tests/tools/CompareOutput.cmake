@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs DRIVER with ARGUMENTS ("|"-separated) on the keys in KEYS and compares
 # its standard output byte for byte with EXPECTED. EXPECTED_STATUS (default 0)
 # is the exit status it must give; EXPECTED_ERROR, when set, a regular

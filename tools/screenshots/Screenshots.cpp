@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabulo-screenshots DIR: pictures of the two layouts, compact.png and
 // extended.png, drawn by the offscreen platform from a start without settings.
 #include <QApplication>

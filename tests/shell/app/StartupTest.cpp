@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start order, the settings load of the main window's creation and the
 // save of its close.
 #include <QAction>

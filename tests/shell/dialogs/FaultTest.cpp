@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults in handlers: each reaches the error box with its text, and the
 // calculator goes on with the state the handler had reached.
 #include <QAbstractButton>

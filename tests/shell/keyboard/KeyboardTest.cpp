@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard map through the real window: each key as the window system
 // delivers it, with and without modifiers, in both cases and from the
 // keypad, against the display, indicator and layout it leaves.

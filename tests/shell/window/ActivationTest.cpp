@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activation rule: the calculator clears when the focus comes into the
 // main window while the program's last focused window was another one or
 // none, and only then.

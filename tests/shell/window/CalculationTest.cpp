@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation through the real window, by keyboard and mouse together,
 // read back as a screen reader reads the display.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants of the key layout, checked on the built window rather than on
 // the table: every key inside the client area, none overlapping, no caption
 // clipped, the compact layout cutting between whole rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pop-up menu: its entries, where it opens, and the options it switches.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the keys through the window system: every key reaches its
 // handler, and the focus comes back to the equals key.
 #include <QApplication>
