@@ -10,7 +10,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     cmake ninja-build g++ \
     libgtest-dev libgmock-dev libbenchmark-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev \
-    fonts-dejavu-core
+    fonts-dejavu-core \
+    locales
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja

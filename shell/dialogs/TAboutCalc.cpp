@@ -82,13 +82,10 @@ TAboutCalc::TAboutCalc(QWidget* parent)
     const int room = PanelRect.width() - 2 * bevel - Lines[0].left;
     const QFont font = LabelFont(room);
     const QFontMetrics metrics(font);
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
     for (const LabelLine& line : Lines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), panel);
         label->setObjectName(line.objectName);
         label->setFont(font);
-        label->setPalette(black);
         // The drawn widths belong to the original font; a wider text widens
         // its label, which LabelFont keeps inside the panel.
         const int width = std::max(line.width, metrics.horizontalAdvance(label->text()));
@@ -99,7 +96,6 @@ TAboutCalc::TAboutCalc(QWidget* parent)
     ok->setObjectName("OKButton");
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
     ok->setFont(font);
-    ok->setPalette(black);
     ok->setGeometry(OkRect);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { Guard([this] { accept(); }); });

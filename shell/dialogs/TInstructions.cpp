@@ -55,9 +55,6 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(TextPixels);
     m_memo->setFont(font);
-    QPalette black = m_memo->palette();
-    black.setColor(QPalette::Text, Qt::black);
-    m_memo->setPalette(black);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

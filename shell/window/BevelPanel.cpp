@@ -55,12 +55,11 @@ void BevelPanel::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        const QPalette& colours = palette();
         const QRect outer = rect();
         const QRect inner = outer.adjusted(1, 1, -1, -1);
         painter.fillRect(ContentRect(), Aqua);
-        DrawBevelRing(painter, outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
-        DrawBevelRing(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        DrawBevelRing(painter, outer, ClassicColour::Shadow, ClassicColour::Highlight);
+        DrawBevelRing(painter, inner, ClassicColour::Shadow, ClassicColour::Highlight);
         const QRect caption = CaptionRect();
         painter.setClipRect(ContentRect());
         painter.setFont(font());

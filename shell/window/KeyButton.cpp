@@ -67,7 +67,7 @@ void KeyButton::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.fillRect(rect(), ClassicColour::Face);
         DrawFrame(painter);
         QRect face = FaceRect();
         if (isDown())
@@ -85,11 +85,10 @@ void KeyButton::paintEvent(QPaintEvent*)
 
 void KeyButton::DrawBevel(QPainter& painter, const QRect& outer) const
 {
-    const QPalette& colours = palette();
-    const QColor light = colours.color(QPalette::Light);
-    const QColor face = colours.color(QPalette::Button);
-    const QColor dark = colours.color(QPalette::Dark);
-    const QColor shadow = colours.color(QPalette::Shadow);
+    const QColor& light = ClassicColour::Highlight;
+    const QColor& face = ClassicColour::Face;
+    const QColor& dark = ClassicColour::Shadow;
+    const QColor& shadow = ClassicColour::DarkShadow;
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (isDown()) {
         DrawBevelRing(painter, outer, shadow, light);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "dialogs/ErrorReport.h"
+#include "window/Bevel.h"
 
 namespace tabulo {
 
@@ -40,13 +41,13 @@ void PushKey::DrawFrame(QPainter& painter) const
 {
     QRect bevel = rect();
     if (m_default) {
-        painter.setPen(palette().color(QPalette::Shadow));
+        painter.setPen(ClassicColour::DarkShadow);
         painter.drawRect(bevel.adjusted(0, 0, -1, -1));
         bevel.adjust(1, 1, -1, -1);
     }
     DrawBevel(painter, bevel);
     if (hasFocus()) {
-        QPen dots(palette().color(QPalette::ButtonText));
+        QPen dots(ClassicColour::Text);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
         painter.drawRect(ContentRect().adjusted(0, 0, -1, -1));

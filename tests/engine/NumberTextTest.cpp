@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Calculator.h"
+#include "CommaLocale.h"
 #include "Faults.h"
 #include "RecordingWindow.h"
 
@@ -75,7 +76,7 @@ void PrintTo(const ShowValueRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class ShowValueTest : public testing::TestWithParam<ShowValueRow> {};
+class ShowValueTest : public ::testing::TestWithParam<ShowValueRow> {};
 
 TEST_P(ShowValueTest, WritesEntryTextAndDisplay)
 {
@@ -92,8 +93,8 @@ TEST_P(ShowValueTest, WritesEntryTextAndDisplay)
     EXPECT_EQ(window.FocusMoves(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, ShowValueTest, testing::ValuesIn(ShowValueRows),
-                         [](const testing::TestParamInfo<ShowValueRow>& info) {
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ShowValueTest, ::testing::ValuesIn(ShowValueRows),
+                         [](const ::testing::TestParamInfo<ShowValueRow>& info) {
                              return std::string(info.param.name);
                          });
 
@@ -456,22 +457,10 @@ TEST(ReadNumber, ShownTextsAreStableWhenReadBack)
 // still use ".".
 TEST(NumberText, DoesNotDependOnTheProcessLocale)
 {
+    const testing::CommaLocale comma;
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                                "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8",
-                                "de_DE",       "fr_FR"};
-    const char* found = nullptr;
-    for (const char* name : candidates) {
-        if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
-            found = name;
-            break;
-        }
-    }
-    if (!found) {
-        std::setlocale(LC_ALL, saved.c_str());
-        GTEST_SKIP() << "no locale with a comma decimal separator is installed";
-    }
-    SCOPED_TRACE(found);
+    ASSERT_NE(std::setlocale(LC_ALL, comma.Name().c_str()), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ReadNumber("1.5"), 1.5L);
     EXPECT_EQ(ReadNumber("-2.5E-3"), -0.0025L);
     EXPECT_EQ(ReadNumber("0.333333333333333"), 0.333333333333333L);

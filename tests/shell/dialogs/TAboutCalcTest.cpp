@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Contrast.h"
+
 namespace tabulo {
 namespace {
 
@@ -59,6 +61,23 @@ TEST(TAboutCalc, CreatedHiddenModalAndFixed)
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
     EXPECT_FALSE(ok->icon().isNull());
+}
+
+// The box follows the desktop's palette, so every text on it must too.
+TEST(TAboutCalc, ReadableUnderADarkPalette)
+{
+    const testing::DarkApplicationPalette dark;
+    TAboutCalc about;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QPalette& colours = label->palette();
+        EXPECT_GE(testing::Contrast(colours.color(QPalette::WindowText),
+                                    colours.color(QPalette::Window)),
+                  testing::TextContrast);
+    }
+    const QPalette& ok = about.findChild<QPushButton*>("OKButton")->palette();
+    EXPECT_GE(testing::Contrast(ok.color(QPalette::ButtonText), ok.color(QPalette::Button)),
+              testing::TextContrast);
 }
 
 TEST(TAboutCalc, LabelsFitInsideThePanel)

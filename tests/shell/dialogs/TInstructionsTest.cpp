@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Contrast.h"
+#include "settings/StoredSettings.h"
+
 namespace tabulo {
 namespace {
 
@@ -37,7 +40,9 @@ TEST(TInstructions, HelpTextFromTheResources)
     const QString text = TInstructions::HelpText();
     ASSERT_FALSE(text.isEmpty()) << "help text resource missing";
     EXPECT_TRUE(text.section('\n', 0, 0).contains("Version 2.1"));
-    EXPECT_TRUE(text.contains("tabcal21.ini"));
+    // Named exactly as the program names it: a case-sensitive file system
+    // tells the two spellings apart.
+    EXPECT_TRUE(text.contains(QLatin1String(SettingsFileName)));
     for (const char* key : {"Enter or Space Bar", "Esc", "F5", "F6", "F7", "F8",
                             "+ - * / ^ %", "(key P)"}) {
         SCOPED_TRACE(key);
@@ -48,6 +53,15 @@ TEST(TInstructions, HelpTextFromTheResources)
             EXPECT_TRUE(line.startsWith("  ")) << line.toStdString();
         }
     }
+}
+
+TEST(TInstructions, ReadableUnderADarkPalette)
+{
+    const testing::DarkApplicationPalette dark;
+    TInstructions instructions;
+    const QPalette& colours = instructions.findChild<QPlainTextEdit*>("Memo1")->palette();
+    EXPECT_GE(testing::Contrast(colours.color(QPalette::Text), colours.color(QPalette::Base)),
+              testing::TextContrast);
 }
 
 TEST(TInstructions, CreatedHiddenWithTheText)
