@@ -55,6 +55,9 @@ constexpr ActionRow Rows[] = {
     {A::EchoOperator, K::Other, 0, "echo"},
     {A::SwitchWarning, K::Other, 0, "warning"},
     {A::SwitchLayout, K::Window, 0, nullptr},
+    {A::Copy, K::Window, 0, nullptr},
+    {A::Paste, K::Window, 0, nullptr},
+    {A::PasteSelection, K::Window, 0, nullptr},
 };
 
 constexpr bool InEnumOrder()
@@ -66,7 +69,7 @@ constexpr bool InEnumOrder()
     return true;
 }
 static_assert(InEnumOrder(), "the rows follow the enum");
-static_assert(std::size(Rows) == static_cast<std::size_t>(Action::SwitchLayout) + 1,
+static_assert(std::size(Rows) == static_cast<std::size_t>(Action::PasteSelection) + 1,
               "a row for every action");
 
 bool SameName(std::string_view name, const char* rowName)

@@ -18,6 +18,9 @@ enum class Action {
     EchoOperator,   // the double click on the indicator
     SwitchWarning,  // the "Audible Warning" menu entry
     SwitchLayout,   // the Extend/Shrink key: the window's own
+    Copy,           // the display's number to the clipboard
+    Paste,          // the clipboard's number into the entry
+    PasteSelection, // the same from the primary selection (a middle click)
 };
 
 // How the engine carries an action out.

@@ -6,6 +6,7 @@
 
 #include "CheckedMath.h"
 #include "DisplayTexts.h"
+#include "Faults.h"
 #include "NumberText.h"
 
 namespace tabulo {
@@ -302,7 +303,24 @@ void Calculator::MemclearClick()
 
 void Calculator::MemrecallClick()
 {
-    m_state.Value = m_state.MemoryValue;
+    RecallValue(m_state.MemoryValue);
+}
+
+void Calculator::EnterNumber(const std::string& text)
+{
+    Extended value = 0;
+    try {
+        value = ReadNumber(text);
+    } catch (const EConvertError&) {
+        WarningBeep();
+        return;
+    }
+    RecallValue(value);
+}
+
+void Calculator::RecallValue(Extended value)
+{
+    m_state.Value = value;
     m_state.LastKey = "1";
     ShowValue();
 }

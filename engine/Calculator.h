@@ -58,6 +58,10 @@ public:
     void MemminusClick();
     void MemclearClick();
     void MemrecallClick();
+    // A number text entered whole, as a paste brings it: when the reading
+    // rule takes all of it, the number becomes the entry as MR enters the
+    // memory's value; any other text changes nothing and beeps.
+    void EnterNumber(const std::string& text);
 
     // The indicator's double click: the operator echo on or off.
     void MempanelDblClick();
@@ -76,6 +80,8 @@ private:
     void StartPowerRoot(char kind);
     // Adds (sign +1) or subtracts (sign -1) the entry to the register.
     void UpdateMemory(int sign);
+    // The entry that MR and a paste give: a value that looks typed.
+    void RecallValue(Extended value);
 
     CalculatorState m_state;
     CalculatorWindow* m_window;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/KeyRoutes.h"
 
+#include <QKeySequence>
+
 #include <cstring>
 #include <utility>
 
@@ -18,6 +20,7 @@ struct DialogKey {
     Qt::KeyboardModifiers BlockedBy;  // held with one of these it is no dialog key
     KeyStep Step;
     bool FocusedFirst;  // the focused push key acts instead of the step's action
+    const char* Name;   // what a screen reader calls the key, when it performs
 };
 
 constexpr Qt::KeyboardModifiers ShiftCtrlAlt =
@@ -25,15 +28,29 @@ constexpr Qt::KeyboardModifiers ShiftCtrlAlt =
 constexpr Qt::KeyboardModifiers CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 
 const DialogKey DialogKeys[] = {
-    {Qt::Key_Return, ShiftCtrlAlt, {C::Perform, A::Equals}, true},
-    {Qt::Key_Enter, ShiftCtrlAlt, {C::Perform, A::Equals}, true},
-    {Qt::Key_Escape, ShiftCtrlAlt, {C::Perform, A::Clear}, false},
-    {Qt::Key_Tab, CtrlAlt, {C::FocusTabStop}, false},
-    {Qt::Key_Backtab, CtrlAlt, {C::FocusTabStop}, false},
-    {Qt::Key_Left, Qt::AltModifier, {C::FocusPrevious}, false},
-    {Qt::Key_Up, Qt::AltModifier, {C::FocusPrevious}, false},
-    {Qt::Key_Right, Qt::AltModifier, {C::FocusNext}, false},
-    {Qt::Key_Down, Qt::AltModifier, {C::FocusNext}, false},
+    {Qt::Key_Return, ShiftCtrlAlt, {C::Perform, A::Equals}, true, "Enter"},
+    {Qt::Key_Enter, ShiftCtrlAlt, {C::Perform, A::Equals}, true, nullptr},  // the keypad's
+    {Qt::Key_Escape, ShiftCtrlAlt, {C::Perform, A::Clear}, false, "Esc"},
+    {Qt::Key_Tab, CtrlAlt, {C::FocusTabStop}, false, nullptr},
+    {Qt::Key_Backtab, CtrlAlt, {C::FocusTabStop}, false, nullptr},
+    {Qt::Key_Left, Qt::AltModifier, {C::FocusPrevious}, false, nullptr},
+    {Qt::Key_Up, Qt::AltModifier, {C::FocusPrevious}, false, nullptr},
+    {Qt::Key_Right, Qt::AltModifier, {C::FocusNext}, false, nullptr},
+    {Qt::Key_Down, Qt::AltModifier, {C::FocusNext}, false, nullptr},
+};
+
+// Copy and paste, with exactly these modifiers (the keypad's Insert too).
+struct ClipboardKey {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    Action Performs;
+};
+
+const ClipboardKey ClipboardKeys[] = {
+    {Qt::Key_C, Qt::ControlModifier, A::Copy},
+    {Qt::Key_Insert, Qt::ControlModifier, A::Copy},
+    {Qt::Key_V, Qt::ControlModifier, A::Paste},
+    {Qt::Key_Insert, Qt::ShiftModifier, A::Paste},
 };
 
 // The key-down route: on the key code alone, whatever the modifiers.
@@ -47,12 +64,23 @@ const std::pair<int, Action> KeyDownRoutes[] = {
 // name in the action list (digits, period, + - * / = and ^).
 constexpr const char* TypedKeys = "0123456789.+-*/=^";
 
-// The letter keys by their place on the keyboard, for layouts that give
-// them no Latin letter (Cyrillic, Greek, ...): X11 key codes of the evdev
-// driver, which Xorg and XWayland share.
-const std::pair<quint32, int> LatinLetterPlaces[] = {
-    {31, Qt::Key_I}, {58, Qt::Key_M}, {33, Qt::Key_P}, {24, Qt::Key_Q}, {39, Qt::Key_S},
+// The letter keys that act, by their place on the keyboard, for layouts that
+// give them no Latin letter (Cyrillic, Greek, ...): X11 key codes of the
+// evdev driver, which Xorg and XWayland share. I, M, P, Q and S act on key
+// down; C, N and R are accelerators.
+const std::pair<quint32, char> LatinLetterPlaces[] = {
+    {31, 'I'}, {58, 'M'}, {33, 'P'}, {24, 'Q'}, {39, 'S'}, {54, 'C'}, {57, 'N'}, {27, 'R'},
 };
+
+// The Latin letter at the key's place, or 0.
+char LetterByPlace(const KeyInput& input)
+{
+    for (const auto& [scanCode, letter] : LatinLetterPlaces) {
+        if (input.NativeScanCode == scanCode)
+            return letter;
+    }
+    return 0;
+}
 
 // The key code as the key-down route counts it.
 int VirtualKey(const KeyInput& input)
@@ -61,11 +89,8 @@ int VirtualKey(const KeyInput& input)
     // Latin-1 letters and the keys without a character keep their own code.
     if (key < 0x100 || key >= Qt::Key_Escape)
         return key;
-    for (const auto& [scanCode, latin] : LatinLetterPlaces) {
-        if (input.NativeScanCode == scanCode)
-            return latin;
-    }
-    return key;
+    const char letter = LetterByPlace(input);
+    return letter ? letter : key;
 }
 
 // The character a key yields as the calculator counts it, or 0 for none.
@@ -79,6 +104,10 @@ char TypedCharacter(const KeyInput& input)
     if ((input.Modifiers & Qt::KeypadModifier) &&
         (input.Key == Qt::Key_Period || input.Key == Qt::Key_Comma))
         return '.';
+    // Where the locale writes a decimal comma, the main keyboard's comma is
+    // the decimal point too; elsewhere it does nothing.
+    if (input.DecimalComma && input.Text == QLatin1String(","))
+        return '.';
     // Where "^" is a dead key it yields no text of its own; the calculator
     // has nothing to compose it with, so the key itself types it.
     if (input.Key == Qt::Key_Dead_Circumflex)
@@ -86,9 +115,16 @@ char TypedCharacter(const KeyInput& input)
     if (input.Text.size() != 1)
         return 0;
     const char16_t code = input.Text.at(0).unicode();
-    if (code < 0x20 || code > 0xFF)
+    if (code < 0x20)
         return 0;
-    return static_cast<char>(code);
+    if (code <= 0xFF)
+        return static_cast<char>(code);
+    // A letter of another script (Cyrillic, Greek, ...) types the Latin
+    // letter at its place, so that the accelerators work on any layout; the
+    // Latin letters beyond Latin-1 ("\u0107" on AltGr+C, ...) type nothing.
+    if (QChar::script(code) == QChar::Script_Latin)
+        return 0;
+    return static_cast<char>(QChar::toLower(static_cast<char32_t>(LetterByPlace(input))));
 }
 
 // The accelerators, from the "&" of the key captions.
@@ -117,6 +153,17 @@ std::optional<KeyStep> Dialog(const KeyInput& input)
         if (dialog.FocusedFirst && input.FocusedPushKey)
             step.Performs = *input.FocusedPushKey;
         return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<Action> Clipboard(const KeyInput& input)
+{
+    const Qt::KeyboardModifiers held = input.Modifiers & ~Qt::KeypadModifier;
+    const int key = VirtualKey(input);
+    for (const ClipboardKey& clipboard : ClipboardKeys) {
+        if (clipboard.Key == key && clipboard.Modifiers == held)
+            return clipboard.Performs;
     }
     return std::nullopt;
 }
@@ -159,6 +206,8 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
     }
     if (const std::optional<KeyStep> dialog = Dialog(input))
         return {*dialog};
+    if (const std::optional<Action> clipboard = Clipboard(input))
+        return {{C::Perform, *clipboard}};
 
     std::vector<KeyStep> steps;
     if (const std::optional<Action> action = KeyDown(VirtualKey(input)))
@@ -178,6 +227,28 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
             steps.push_back({C::Perform, *action});
     }
     return steps;
+}
+
+QStringList KeyNames(Action action)
+{
+    QStringList names;
+    for (const DialogKey& dialog : DialogKeys) {
+        if (dialog.Name && dialog.Step.Command == C::Perform && dialog.Step.Performs == action)
+            names << QLatin1String(dialog.Name);
+    }
+    for (const auto& [key, performs] : KeyDownRoutes) {
+        if (performs == action)
+            names << QKeySequence(key).toString(QKeySequence::PortableText);
+    }
+    for (const auto& [letter, performs] : Accelerators()) {
+        if (performs == action)
+            names << QString(letter.toUpper());
+    }
+    for (const char* typed = TypedKeys; *typed; ++typed) {
+        if (FindAction(std::string_view(typed, 1))->Id == action)
+            names << QString(QLatin1Char(*typed));
+    }
+    return names;
 }
 
 }  // namespace tabulo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <optional>
@@ -19,6 +20,8 @@ struct KeyInput {
     Qt::KeyboardModifiers Modifiers;
     quint32 NativeScanCode = 0;  // the X11 key code
     bool AutoRepeat = false;
+    // Whether the user's locale writes a comma for the decimal point.
+    bool DecimalComma = false;
     // What the push key with the focus does, when a push key has it.
     std::optional<Action> FocusedPushKey;
 };
@@ -47,7 +50,13 @@ struct KeyStep {
 // and a key they take goes no further; then the key code ("key down")
 // whatever the modifiers; then the accelerators of the key captions; then the
 // typed character ("key press"), which Control suppresses and Alt keeps for
-// the accelerators alone.
+// the accelerators alone. Copy and paste (Ctrl+C, Ctrl+Insert, Ctrl+V,
+// Shift+Insert) come right after the dialog keys and do nothing else.
 std::vector<KeyStep> RouteKey(const KeyInput& input);
+
+// The keyboard keys that carry out an action, as a screen reader names them
+// ("7", "Q", "F6", "Enter", ...), in the order the routes take them; empty
+// for an action that no key reaches.
+QStringList KeyNames(Action action);
 
 }  // namespace tabulo

@@ -8,6 +8,7 @@
 
 #include "dialogs/ErrorReport.h"
 #include "keyboard/KeyRoutes.h"
+#include "window/EngineText.h"
 #include "window/PushKey.h"
 
 namespace tabulo {
@@ -20,7 +21,10 @@ const char* const TabOrder[] = {"ResultPanel",  "Mempanel",         "EqualsButto
 }  // namespace
 
 KeyboardFilter::KeyboardFilter(QWidget& window, std::function<void(Action)> perform)
-    : QObject(&window), m_window(window), m_perform(std::move(perform))
+    : QObject(&window),
+      m_window(window),
+      m_perform(std::move(perform)),
+      m_decimalComma(LocaleHasDecimalComma())
 {
     // Key events go to the control with the focus before its window, so the
     // filter watches each control as well as the window itself.
@@ -49,6 +53,7 @@ bool KeyboardFilter::eventFilter(QObject* receiver, QEvent* event)
     input.Modifiers = key.modifiers();
     input.NativeScanCode = key.nativeScanCode();
     input.AutoRepeat = key.isAutoRepeat();
+    input.DecimalComma = m_decimalComma;
     if (const PushKey* focused = qobject_cast<const PushKey*>(QApplication::focusWidget());
         focused && focused->window() == &m_window)
         input.FocusedPushKey = focused->TableRow().Performs;

@@ -33,6 +33,8 @@ private:
 
     QWidget& m_window;
     std::function<void(Action)> m_perform;
+    // The user's numbers (LC_NUMERIC, as Qt reads it) put a comma for the point.
+    bool m_decimalComma;
 };
 
 }  // namespace tabulo

@@ -2,6 +2,7 @@
 #include "window/BevelPanel.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "dialogs/ErrorReport.h"
@@ -73,6 +74,16 @@ void BevelPanel::mouseDoubleClickEvent(QMouseEvent* event)
     Guard([&] {
         if (event->button() == Qt::LeftButton)
             emit DoubleClicked();
+    });
+}
+
+void BevelPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    Guard([&] {
+        if (event->button() == Qt::MiddleButton && rect().contains(event->position().toPoint()))
+            emit MiddleClicked();
+        else
+            QLabel::mouseReleaseEvent(event);
     });
 }
 

@@ -26,10 +26,13 @@ public:
 
 signals:
     void DoubleClicked();
+    // The middle button went down and came up over the panel.
+    void MiddleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // The window's pop-up menu serves the panels too.
     void contextMenuEvent(QContextMenuEvent* event) override;
 

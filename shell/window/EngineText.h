@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -18,6 +19,13 @@ inline QString FromCp1252(const std::string& text)
 inline std::string ToCp1252(const QString& text)
 {
     return Utf8ToCp1252(text.toStdString());
+}
+
+// Whether the user's locale (LC_NUMERIC, as Qt reads it) writes a comma for
+// the decimal point. The engine's own texts always keep the point.
+inline bool LocaleHasDecimalComma()
+{
+    return QLocale::system().decimalPoint() == QLatin1String(",");
 }
 
 }  // namespace tabulo

@@ -26,6 +26,8 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_resultPanel->SetCaption(QStringLiteral("-1234567890123"));
     QObject::connect(m_mempanel, &BevelPanel::DoubleClicked, &window,
                      [perform] { Guard([&] { perform(Action::EchoOperator); }); });
+    QObject::connect(m_resultPanel, &BevelPanel::MiddleClicked, &window,
+                     [perform] { Guard([&] { perform(Action::PasteSelection); }); });
 
     for (const KeyRow& row : KeyTable()) {
         KeyButton* key = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QToolTip>
 
 #include "Calculator.h"
@@ -10,7 +11,9 @@
 #include "dialogs/ErrorReport.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
+#include "window/Bevel.h"
 #include "window/CalcMenu.h"
+#include "window/DisplayClipboard.h"
 #include "window/EngineText.h"
 #include "window/KeyButton.h"
 #include "window/Keypad.h"
@@ -46,6 +49,7 @@ TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
 
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
+    m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
     m_menu = new tabulo::CalcMenu(*this, m_calculator);
     m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
 
@@ -61,12 +65,13 @@ TCalcul::~TCalcul()
 
 void TCalcul::Perform(Action action)
 {
-    if (Row(action).Kind == ActionKind::Window) {
-        // SwitchLayout is the one action of the window's own.
-        ShowTrigButtonClick();
-        return;
+    switch (action) {
+    case Action::SwitchLayout: ShowTrigButtonClick(); return;
+    case Action::Copy: m_clipboard->Copy(); return;
+    case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
+    case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
+    default: m_calculator.Perform(action); return;
     }
-    m_calculator.Perform(action);
 }
 
 KeyButton* TCalcul::Key(const QString& objectName) const
@@ -166,6 +171,13 @@ bool TCalcul::event(QEvent* event)
     bool handled = false;
     Guard([&] { handled = QWidget::event(event); });
     return handled;
+}
+
+void TCalcul::paintEvent(QPaintEvent*)
+{
+    // The keys' captions were chosen for this light face: a dark desktop
+    // palette must not show through between them.
+    Guard([this] { QPainter(this).fillRect(rect(), ClassicColour::Face); });
 }
 
 void TCalcul::contextMenuEvent(QContextMenuEvent* event)

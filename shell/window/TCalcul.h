@@ -14,6 +14,7 @@ class ActivationRecord;
 class BevelPanel;
 class CalcMenu;
 class Calculator;
+class DisplayClipboard;
 class KeyButton;
 class Keypad;
 class KeypadDisplay;
@@ -64,6 +65,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +77,7 @@ private:
     Calculator& m_calculator;
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
+    std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
 };

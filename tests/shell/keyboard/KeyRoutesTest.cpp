@@ -32,11 +32,15 @@ struct RouteRow {
     quint32 ScanCode;
     std::optional<Action> Focused;  // what the focused push key does
     Steps Expected;
+    bool DecimalComma = false;      // the locale's decimal separator is a comma
 };
 
 // X11 key codes of the letter places used below.
 constexpr quint32 PlaceOfQ = 24;
 constexpr quint32 PlaceOfC = 54;
+constexpr quint32 PlaceOfN = 57;
+constexpr quint32 PlaceOfR = 27;
+constexpr quint32 PlaceOfInsert = 118;
 
 TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
 {
@@ -67,7 +71,28 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
         {"AltNSwitchesLayout", Qt::Key_N, "n", Alt, 57, std::nullopt, {Does(A::SwitchLayout)}},
         {"PercentIsAnAccelerator", Qt::Key_Percent, "%", Shift, 14, std::nullopt,
          {Does(A::Percent)}},
-        {"CtrlCIsNothing", Qt::Key_C, "\x03", Ctrl, PlaceOfC, std::nullopt, {}},
+        {"CyrillicCIsClearEntry", 0x421, "\u0441", None, PlaceOfC, std::nullopt,
+         {Does(A::ClearEntry)}},
+        {"CyrillicShiftCToo", 0x421, "\u0421", Shift, PlaceOfC, std::nullopt,
+         {Does(A::ClearEntry)}},
+        {"CyrillicNSwitchesLayout", 0x422, "\u0442", None, PlaceOfN, std::nullopt,
+         {Does(A::SwitchLayout)}},
+        {"CyrillicRRounds", 0x41a, "\u043a", None, PlaceOfR, std::nullopt, {Does(A::Round)}},
+        {"LatinLetterBeyondLatin1IsNothing", 0x106, "\u0107", None, PlaceOfC, std::nullopt, {}},
+        // Copy and paste, after the dialog keys, with exactly their modifiers.
+        {"CtrlCCopies", Qt::Key_C, "\x03", Ctrl, PlaceOfC, std::nullopt, {Does(A::Copy)}},
+        {"CyrillicCtrlCCopies", 0x421, "\x03", Ctrl, PlaceOfC, std::nullopt, {Does(A::Copy)}},
+        {"CtrlInsertCopies", Qt::Key_Insert, "", Ctrl, PlaceOfInsert, std::nullopt,
+         {Does(A::Copy)}},
+        {"CtrlVPastes", Qt::Key_V, "\x16", Ctrl, 55, std::nullopt, {Does(A::Paste)}},
+        {"ShiftInsertPastes", Qt::Key_Insert, "", Shift, PlaceOfInsert, std::nullopt,
+         {Does(A::Paste)}},
+        {"KeypadShiftInsertPastes", Qt::Key_Insert, "", Shift | Keypad, 90, std::nullopt,
+         {Does(A::Paste)}},
+        {"CtrlShiftCIsNothing", Qt::Key_C, "\x03", Ctrl | Shift, PlaceOfC, std::nullopt, {}},
+        {"InsertAloneIsNothing", Qt::Key_Insert, "", None, PlaceOfInsert, std::nullopt, {}},
+        {"CtrlQStillSquareRoot", Qt::Key_Q, "\x11", Ctrl, PlaceOfQ, std::nullopt,
+         {Does(A::SquareRoot)}},
         // Typed characters.
         {"Seven", Qt::Key_7, "7", None, 16, std::nullopt, {Does(A::Digit7)}},
         {"KeypadSeven", Qt::Key_7, "7", Keypad, 79, std::nullopt, {Does(A::Digit7)}},
@@ -75,6 +100,12 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
         {"KeypadCommaIsThePoint", Qt::Key_Comma, ",", Keypad, 91, std::nullopt,
          {Does(A::Period)}},
         {"MainCommaIsNothing", Qt::Key_Comma, ",", None, 59, std::nullopt, {}},
+        {"MainCommaIsThePointInACommaLocale", Qt::Key_Comma, ",", None, 59, std::nullopt,
+         {Does(A::Period)}, true},
+        {"PeriodStaysThePointInACommaLocale", Qt::Key_Period, ".", None, 60, std::nullopt,
+         {Does(A::Period)}, true},
+        {"SemicolonIsNothingInACommaLocale", Qt::Key_Semicolon, ";", Shift, 59, std::nullopt,
+         {}, true},
         {"DeadCircumflexIsPower", Qt::Key_Dead_Circumflex, "", None, 49, std::nullopt,
          {Does(A::NthPower)}},
         {"AltSevenIsNothing", Qt::Key_7, "7", Alt, 16, std::nullopt, {}},
@@ -92,6 +123,7 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
         input.Modifiers = row.Modifiers;
         input.NativeScanCode = row.ScanCode;
         input.FocusedPushKey = row.Focused;
+        input.DecimalComma = row.DecimalComma;
         EXPECT_EQ(RouteKey(input), row.Expected);
     }
 }
@@ -111,6 +143,33 @@ TEST(KeyRoutes, SpaceActsOnReleaseOnly)
     input.AutoRepeat = false;
     input.Key = Qt::Key_Return;
     EXPECT_EQ(RouteKey(input), Steps{}) << "other keys do nothing on release";
+}
+
+// What a screen reader gives as each key's keyboard key, from the same tables.
+TEST(KeyRoutes, KeyNamesOfTheActions)
+{
+    const struct {
+        Action Performs;
+        QStringList Names;
+    } rows[] = {
+        {A::Digit7, {"7"}},
+        {A::Period, {"."}},
+        {A::Equals, {"Enter", "="}},
+        {A::Clear, {"Esc"}},
+        {A::ClearEntry, {"C"}},
+        {A::SwitchLayout, {"N"}},
+        {A::Round, {"R"}},
+        {A::Percent, {"%"}},
+        {A::SquareRoot, {"Q"}},
+        {A::MemoryRecall, {"F6"}},
+        {A::Multiply, {"*"}},
+        {A::NthPower, {"^"}},
+        {A::Sine, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Row(row.Performs).Name ? Row(row.Performs).Name : "window action");
+        EXPECT_EQ(KeyNames(row.Performs), row.Names);
+    }
 }
 
 }  // namespace

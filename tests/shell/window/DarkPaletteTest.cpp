@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(DarkPaletteTest, KeysAndPanelsLookTheSameUnderADarkPalette)
+TEST_F(DarkPaletteTest, TheWindowLooksTheSameUnderADarkPalette)
 {
     const QImage light = Window().grab().toImage();
     const DarkApplicationPalette darkPalette;
@@ -87,6 +87,7 @@ TEST_F(DarkPaletteTest, KeysAndPanelsLookTheSameUnderADarkPalette)
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(dark.copy(control->geometry()), light.copy(control->geometry()));
     }
+    EXPECT_EQ(dark, light) << "the window's own face between the keys";
 }
 
 TEST_F(DarkPaletteTest, EveryCaptionStaysReadable)
