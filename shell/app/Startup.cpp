@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include "app/Accessibility.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
@@ -51,6 +52,7 @@ void StartProgram(Program& program)
     QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
     QApplication::setWindowIcon(ApplicationIcon());
 
+    InstallAccessibility();
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });

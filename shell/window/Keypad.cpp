@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "dialogs/ErrorReport.h"
+#include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyTable.h"
 #include "window/PushKey.h"
@@ -40,6 +41,7 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
         m_keys.push_back(key);
         m_keysByName[key->objectName()] = key;
     }
+    m_announcement = new tabulo::Announcement(&window);
     m_equals = static_cast<PushKey*>(Key(QStringLiteral("EqualsButton")));
     m_equals->SetDefault(true);
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop

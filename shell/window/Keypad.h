@@ -13,6 +13,7 @@ class QWidget;
 
 namespace tabulo {
 
+class Announcement;
 class BevelPanel;
 class KeyButton;
 class PushKey;
@@ -30,6 +31,7 @@ public:
     PushKey* EqualsButton() const { return m_equals; }
     BevelPanel* ResultPanel() const { return m_resultPanel; }
     BevelPanel* Mempanel() const { return m_mempanel; }
+    tabulo::Announcement* Announcement() const { return m_announcement; }
 
 private:
     BevelPanel* m_mempanel = nullptr;
@@ -37,6 +39,7 @@ private:
     std::vector<KeyButton*> m_keys;
     std::map<QString, KeyButton*> m_keysByName;
     PushKey* m_equals = nullptr;
+    tabulo::Announcement* m_announcement = nullptr;
 };
 
 }  // namespace tabulo

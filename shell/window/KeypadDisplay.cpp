@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/EngineText.h"
 #include "window/KeyButton.h"
@@ -21,12 +22,27 @@ KeypadDisplay::KeypadDisplay(Calculator& calculator, Keypad& keypad, std::functi
 
 void KeypadDisplay::SetDisplayCaption(const std::string& text)
 {
-    m_keypad.ResultPanel()->SetCaption(FromCp1252(text));
+    BevelPanel* display = m_keypad.ResultPanel();
+    const QString caption = FromCp1252(text);
+    if (caption == display->Caption())
+        return;
+    display->SetCaption(caption);
+    // The display never has the focus, so a screen reader is told.
+    m_keypad.Announcement()->Announce(caption.trimmed());
 }
 
 void KeypadDisplay::SetIndicatorCaption(const std::string& text)
 {
-    m_keypad.Mempanel()->SetCaption(FromCp1252(text));
+    BevelPanel* indicator = m_keypad.Mempanel();
+    const QString caption = FromCp1252(text);
+    indicator->SetCaption(caption);
+    // "M" is the memory's; anything else shown is the echo of an operator.
+    if (caption.isEmpty())
+        indicator->setAccessibleDescription(QString());
+    else if (caption == QLatin1String("M"))
+        indicator->setAccessibleDescription(QStringLiteral("Memory holds a value"));
+    else
+        indicator->setAccessibleDescription(QStringLiteral("Pending operator"));
 }
 
 void KeypadDisplay::FocusEqualsButton()

@@ -13,6 +13,7 @@ class PushKey : public KeyButton {
 public:
     PushKey(const KeyRow& row, QWidget* parent);
 
+    bool IsDefault() const { return m_default; }
     void SetDefault(bool isDefault);
 
     QRect ContentRect() const override;

@@ -1,0 +1,98 @@
+#include "app/Accessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "keyboard/KeyRoutes.h"
+#include "window/Announcement.h"
+#include "window/KeyButton.h"
+#include "window/PushKey.h"
+#include "window/TCalcul.h"
+
+namespace tabulo {
+namespace {
+
+// A key: pressed by its action, as QAbstractButton's own interface would,
+// with the keyboard keys that reach it as its key bindings.
+class AccessibleKey : public QAccessibleWidget {
+public:
+    explicit AccessibleKey(KeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Accelerator)
+            return Bindings().join(QStringLiteral(", "));
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = Key()->isDown();
+        if (const auto* push = qobject_cast<const PushKey*>(Key()))
+            state.defaultButton = push->IsDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            Key()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? Bindings() : QStringList();
+    }
+
+private:
+    KeyButton* Key() const { return static_cast<KeyButton*>(widget()); }
+    QStringList Bindings() const { return KeyNames(Key()->TableRow().Performs); }
+};
+
+class AccessibleAnnouncement : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncement(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcement*>(widget())->Text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// Qt asks with each class name of the object in turn, the most derived
+// first, so these win over its own interfaces for buttons and widgets.
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (auto* key = qobject_cast<KeyButton*>(object))
+        return new AccessibleKey(key);
+    if (auto* announcement = qobject_cast<Announcement*>(object))
+        return new AccessibleAnnouncement(announcement);
+    if (auto* window = qobject_cast<TCalcul*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace tabulo

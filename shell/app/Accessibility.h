@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tabulo {
+
+// How the main window looks to a screen reader, beyond Qt's own: the window
+// is a frame named by its caption, each key a push button whose key binding
+// names its keyboard keys (from the keyboard routes), and the announcement a
+// notification. Installed once, before the main window is built.
+void InstallAccessibility();
+
+}  // namespace tabulo
