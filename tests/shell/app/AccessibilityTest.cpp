@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window, and what it is told: the
 // accessible objects as Qt hands them to the platform. Without a platform
 // bridge (offscreen) Qt raises no accessibility events, not even to an update

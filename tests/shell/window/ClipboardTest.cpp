@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and paste through the real QClipboard: what each display form copies,
 // and which clipboard texts a paste takes.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a locale whose decimal separator is a comma, made at run
 // time: the main keyboard's comma is the point, a paste takes a lone comma
 // for it, and the display, the clipboard and the settings file keep the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a dark desktop palette: every caption must stay
 // readable on its face, as WCAG measures text.
 #include <QApplication>
