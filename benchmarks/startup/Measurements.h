@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "XServerProbe.h"
+
+namespace startup {
+
+// A program as the benchmark starts it.
+struct Program {
+    std::string Name;
+    std::vector<std::string> Command;
+    ChildProcess::Environment Environment;
+};
+
+// One start of a program, from fork to two seconds after its window maps.
+struct StartupSample {
+    bool Mapped = false;
+    double MapMs = 0;
+    double FirstPaintMs = 0;
+    double CpuToMapMs = 0;
+    double CpuFirstSecondMs = 0;
+    // From one to two seconds after the map: a program at rest uses none.
+    double IdleCpuMs = 0;
+    double ResidentMiB = 0;
+    double PrivateMiB = 0;
+    bool GtkThemeLoaded = false;
+};
+
+StartupSample MeasureStartup(XServerProbe& probe, const Program& program);
+
+// A run of typed keys into a started program.
+struct KeySample {
+    bool Mapped = false;
+    int Presses = 0;
+    // Presses after which nothing was drawn within a second.
+    int Undrawn = 0;
+    double MedianFirstPixelsMs = 0;
+    double CpuPerPressMs = 0;
+    // Drawing per press, key down and key up together.
+    double RectanglesPerPress = 0;
+    double PixelsPerPress = 0;
+};
+
+KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses);
+
+// Instructions executed under callgrind from the start until the program
+// rests after its first paint; -1 when they could not be counted.
+double CountInstructions(XServerProbe& probe, const Program& program, const std::string& valgrind);
+
+}  // namespace startup
