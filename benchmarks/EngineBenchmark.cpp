@@ -45,8 +45,8 @@ void FormatNumberSmall(benchmark::State& state)
 }
 BENCHMARK(FormatNumberSmall);
 
-// Magnitudes beyond the exact integer fast path take the C library's
-// conversion: the slowest case.
+// Magnitudes beyond 128-bit arithmetic take the multi-limb path: the
+// slowest case, about 1E600 and beyond.
 const Extended FarValues[] = {1e-20L, -5e-300L, 1e500L, -9.87654321e998L};
 
 void PlainTextFarMagnitudes(benchmark::State& state)

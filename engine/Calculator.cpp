@@ -131,11 +131,12 @@ void Calculator::ShowValue()
 {
     const Extended value = m_state.Value;
     const Extended magnitude = std::fabs(value);
-    m_state.EntryText = PlainText(value);
-    if (value != 0 && magnitude < SmallNumberLimit)
-        m_state.EntryText = SmallNumberText(value);
     if (magnitude > LargeNumberLimit)
         m_state.EntryText = LargeNumberText(value);
+    else if (value != 0 && magnitude < SmallNumberLimit)
+        m_state.EntryText = SmallNumberText(value);
+    else
+        m_state.EntryText = PlainText(value);
     if (magnitude <= DisplayLimit) {
         ShowText(m_state.EntryText);
     } else {

@@ -2,12 +2,13 @@
 #include "NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
+#include "DecimalScaling.h"
 #include "Faults.h"
 
 namespace tabulo {
@@ -16,76 +17,22 @@ namespace {
 constexpr int ExpansionDigits = 18;
 
 // value = sign 0.d1d2...dk x 10^exponent; zero has no digits and no sign.
+// The digits stay in place: a conversion allocates only its result.
 struct Expansion {
-    std::string digits;
+    char digits[ExpansionDigits];
+    int count = 0;
     int exponent = 0;
     bool negative = false;
 
-    bool IsZero() const { return digits.empty(); }
+    bool IsZero() const { return count == 0; }
+    std::string_view Digits(int from = 0) const { return {digits + from, std::size_t(count - from)}; }
 };
-
-using Wide = unsigned __int128;
-
-// 5^0 .. 5^27, the powers that fit in 64 bits.
-constexpr int MaxFivePower = 27;
-constexpr std::uint64_t FivePowers[MaxFivePower + 1] = {
-    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
-    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
-    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
-    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
-    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL};
 
 constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
-// The whole part of m * 2^q * 10^p and its rounding to nearest, ties to
-// even, in exact 128-bit integer arithmetic; false when they do not fit or
-// the whole part has more than 18 digits.
-bool ScaleExactly(std::uint64_t m, int q, int p, std::uint64_t& whole, std::uint64_t& nearest)
-{
-    if (p < -MaxFivePower || p > MaxFivePower)
-        return false;
-    const int shift = q + p;  // 10^p = 5^p * 2^p
-    Wide quotient;
-    bool up;
-    if (p >= 0) {
-        // m * 5^p < 2^127, then shifted right by -shift with the bits dropped
-        // deciding the rounding.
-        const Wide scaled = static_cast<Wide>(m) * FivePowers[p];
-        if (shift >= 0 || shift <= -127)
-            return false;
-        const int drop = -shift;
-        quotient = scaled >> drop;
-        const Wide rest = scaled & ((static_cast<Wide>(1) << drop) - 1);
-        const Wide half = static_cast<Wide>(1) << (drop - 1);
-        up = rest > half || (rest == half && (quotient & 1) != 0);
-    } else {
-        // m * 2^shift / 5^-p, the power of two on whichever side keeps it whole.
-        Wide numerator = m;
-        Wide denominator = FivePowers[-p];
-        if (shift >= 0) {
-            if (shift > 63)
-                return false;
-            numerator <<= shift;
-        } else {
-            if (-shift > 63)
-                return false;
-            denominator <<= -shift;
-        }
-        quotient = numerator / denominator;
-        const Wide rest = numerator % denominator;
-        up = 2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0);
-    }
-    if (quotient >= TenTo18)
-        return false;
-    whole = static_cast<std::uint64_t>(quotient);
-    nearest = whole + (up ? 1 : 0);
-    return true;
-}
-
-// The 18-digit expansion by exact integer arithmetic, for the magnitudes of
-// everyday results (about 1E-10 to 1E45); false outside them.
-bool ExpandExactly(Extended magnitude, Expansion& result)
+// The 18 digits of a normal magnitude by exact integer arithmetic.
+void ExpandMagnitude(Extended magnitude, Expansion& result)
 {
     int binaryExponent = 0;
     const Extended fraction = std::frexp(magnitude, &binaryExponent);
@@ -95,25 +42,20 @@ bool ExpandExactly(Extended magnitude, Expansion& result)
     int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
     std::uint64_t whole = 0;
     std::uint64_t nearest = 0;
-    if (!ScaleExactly(m, q, ExpansionDigits - e, whole, nearest)) {
+    if (!ScaleDecimal(m, q, ExpansionDigits - e, whole, nearest)) {
         ++e;
-        if (!ScaleExactly(m, q, ExpansionDigits - e, whole, nearest))
-            return false;
+        ScaleDecimal(m, q, ExpansionDigits - e, whole, nearest);
     }
-    if (whole < TenTo17)
-        return false;
     if (nearest == TenTo18) {
         nearest = TenTo17;
         ++e;
     }
-    char digits[ExpansionDigits];
     for (int i = ExpansionDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + nearest % 10);
+        result.digits[i] = static_cast<char>('0' + nearest % 10);
         nearest /= 10;
     }
-    result.digits.assign(digits, ExpansionDigits);
+    result.count = ExpansionDigits;
     result.exponent = e;
-    return true;
 }
 
 // The exact decimal expansion to 18 significant digits, ties to even.
@@ -126,22 +68,7 @@ Expansion Expand(Extended value)
     if (!(magnitude >= std::numeric_limits<Extended>::min()) || std::isinf(magnitude))
         return result;
     result.negative = value < 0;
-    if (ExpandExactly(magnitude, result))
-        return result;
-    // Elsewhere the C library's conversion, which is exact and correctly
-    // rounded, ties to even; it is slower by a few hundred nanoseconds.
-    char buffer[48];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, ExpansionDigits - 1);
-    // "d.ddddddddddddddddde+XX"
-    const char* end = written.ptr;
-    const char* mark = std::find(static_cast<const char*>(buffer), end, 'e');
-    for (const char* p = buffer; p != mark; ++p)
-        if (*p != '.')
-            result.digits += *p;
-    int power = 0;
-    std::from_chars(mark + 1 + (mark[1] == '+'), end, power);
-    result.exponent = power + 1;
+    ExpandMagnitude(magnitude, result);
     return result;
 }
 
@@ -155,54 +82,68 @@ void RoundDigits(Expansion& expansion, int keep)
         expansion = Expansion();
         return;
     }
-    std::string& digits = expansion.digits;
-    if (keep < static_cast<int>(digits.size())) {
+    char* digits = expansion.digits;
+    int& count = expansion.count;
+    if (keep < count) {
         const bool up = digits[keep] >= '5';
-        digits.resize(keep);
+        count = keep;
         if (up) {
             int i = keep - 1;
             while (i >= 0 && digits[i] == '9')
                 digits[i--] = '0';
             if (i < 0) {
-                digits = "1";
+                digits[0] = '1';
+                count = 1;
                 ++expansion.exponent;
             } else {
                 ++digits[i];
             }
         }
     }
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    if (count == 0)
         expansion = Expansion();
+}
+
+// The longest text: sign, "0.", 16 decimals or 18 digits with an exponent.
+constexpr std::size_t LongestText = 32;
+
+std::string StartText(const Expansion& x)
+{
+    std::string text;
+    text.reserve(LongestText);
+    if (x.negative)
+        text += '-';
+    return text;
 }
 
 std::string GeneralText(const Expansion& x, int precision)
 {
     if (x.IsZero())
         return "0";
-    const int count = static_cast<int>(x.digits.size());
+    const int count = x.count;
     const int e = x.exponent;
-    std::string text = x.negative ? "-" : "";
+    std::string text = StartText(x);
     if (e > precision || e < -3) {
         text += x.digits[0];
         if (count > 1) {
             text += '.';
-            text.append(x.digits, 1, std::string::npos);
+            text += x.Digits(1);
         }
         text += 'E';
         text += std::to_string(e - 1);
     } else if (e <= 0) {
         text += "0.";
         text.append(-e, '0');
-        text += x.digits;
+        text += x.Digits();
     } else if (count <= e) {
-        text += x.digits;
+        text += x.Digits();
         text.append(e - count, '0');
     } else {
-        text.append(x.digits, 0, e);
+        text += x.Digits().substr(0, e);
         text += '.';
-        text.append(x.digits, e, std::string::npos);
+        text += x.Digits(e);
     }
     return text;
 }
@@ -210,21 +151,21 @@ std::string GeneralText(const Expansion& x, int precision)
 std::string FixedText(const Expansion& x, int decimals)
 {
     const int e = x.exponent;
-    std::string text = x.negative ? "-" : "";
+    std::string text = StartText(x);
     const int integerDigits = std::max(e, 0);
     if (integerDigits == 0) {
         text += '0';
     } else {
-        text.append(x.digits, 0, integerDigits);
-        text.append(integerDigits - std::min<int>(integerDigits, x.digits.size()), '0');
+        text += x.Digits().substr(0, integerDigits);
+        text.append(integerDigits - std::min(integerDigits, x.count), '0');
     }
     if (decimals > 0) {
-        std::string places(std::min(-std::min(e, 0), decimals), '0');
-        if (integerDigits < static_cast<int>(x.digits.size()))
-            places.append(x.digits, integerDigits, std::string::npos);
-        places.resize(decimals, '0');
         text += '.';
-        text += places;
+        const std::size_t placesStart = text.size();
+        text.append(std::min(-std::min(e, 0), decimals), '0');
+        if (integerDigits < x.count)
+            text += x.Digits(integerDigits);
+        text.resize(placesStart + decimals, '0');
     }
     return text;
 }
@@ -238,6 +179,58 @@ bool IsDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
+
+// 10^0 .. 10^27: exact in the extended format, as 5^27 fits in 64 bits.
+constexpr Extended TenPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                  1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                  1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int MaxExactTenPower = 27;
+// Up to 19 digits the number is an exact 64-bit integer.
+constexpr int ExactDigits = 19;
+
+// The digits of a decimal mantissa from its first significant one: the first
+// 19 as an integer, all of them as text only when there are more.
+class SignificantDigits {
+public:
+    void Add(char digit)
+    {
+        if (m_count == 0 && digit == '0')
+            return;
+        if (m_count < ExactDigits) {
+            m_integer = m_integer * 10 + static_cast<std::uint64_t>(digit - '0');
+        } else {
+            if (m_count == ExactDigits)
+                m_text = std::to_string(m_integer);
+            m_text += digit;
+        }
+        ++m_count;
+    }
+
+    // The value of the digits times 10^power, rounded to the nearest
+    // extended value.
+    Extended Value(int power) const
+    {
+        if (m_count == 0)
+            return 0;
+        // An exact integer and an exact power of ten: one correctly rounded
+        // operation gives the nearest value.
+        if (m_count <= ExactDigits && power >= -MaxExactTenPower && power <= MaxExactTenPower) {
+            const auto integer = static_cast<Extended>(m_integer);
+            return power >= 0 ? integer * TenPowers[power] : integer / TenPowers[-power];
+        }
+        // Written without a decimal point, so the C library's locale cannot
+        // change how it reads; strtold rounds to the nearest extended value.
+        const std::string decimal = (m_count <= ExactDigits ? std::to_string(m_integer) : m_text) +
+                                    'e' + std::to_string(power);
+        return std::strtold(decimal.c_str(), nullptr);
+    }
+
+private:
+    int m_count = 0;
+    std::uint64_t m_integer = 0;
+    std::string m_text;
+};
 
 }  // namespace
 
@@ -279,18 +272,19 @@ Extended ReadNumber(const std::string& text)
     if (i < length && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
-    std::string digits;
+    // The mantissa's digits, without the point and the leading zeros.
+    SignificantDigits digits;
     int fractionDigits = 0;
     bool mantissaTaken = false;
     while (i < length && IsDigit(text[i])) {
-        digits += text[i++];
+        digits.Add(text[i++]);
         mantissaTaken = true;
     }
     if (i < length && text[i] == '.') {
         ++i;
         mantissaTaken = true;
         while (i < length && IsDigit(text[i])) {
-            digits += text[i++];
+            digits.Add(text[i++]);
             ++fractionDigits;
         }
     }
@@ -314,18 +308,9 @@ Extended ReadNumber(const std::string& text)
     if (i != length)
         Reject(text);
 
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    Extended value = 0;
-    if (firstSignificant != std::string::npos) {
-        // Written without a decimal point, so the C library's locale cannot
-        // change how it reads; strtold rounds to the nearest extended value.
-        std::string decimal = digits.substr(firstSignificant);
-        decimal += 'e';
-        decimal += std::to_string(exponent - fractionDigits);
-        value = std::strtold(decimal.c_str(), nullptr);
-        if (std::isinf(value))
-            Reject(text);
-    }
+    const Extended value = digits.Value(exponent - fractionDigits);
+    if (std::isinf(value))
+        Reject(text);
     return negative ? -value : value;
 }
 

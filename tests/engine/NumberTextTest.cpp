@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -261,16 +262,21 @@ TEST(FormatNumber, EighteenDigitExpansionIsExactAcrossTheRange)
 
 TEST(FormatNumber, EighteenDigitExpansionIsExactForRandomValues)
 {
+    // Everyday magnitudes, then every normal magnitude: the two ways the
+    // expansion is computed.
+    const std::pair<int, int> binaryExponents[] = {{-60, 160}, {-16381, 16384}};
     std::mt19937_64 random(20240601);
-    std::uniform_int_distribution<int> binaryExponent(-60, 160);
-    for (int i = 0; i < 20000; ++i) {
-        // A random 64-bit significand with its top bit set.
-        const std::uint64_t significand = random() | (1ULL << 63);
-        const Extended value =
-            std::ldexp(static_cast<Extended>(significand), binaryExponent(random) - 64);
-        ExpectExactExpansion(value);
-        if (::testing::Test::HasFailure())
-            return;
+    for (const auto& [lowest, highest] : binaryExponents) {
+        std::uniform_int_distribution<int> binaryExponent(lowest, highest);
+        for (int i = 0; i < 20000; ++i) {
+            // A random 64-bit significand with its top bit set.
+            const std::uint64_t significand = random() | (1ULL << 63);
+            const Extended value =
+                std::ldexp(static_cast<Extended>(significand), binaryExponent(random) - 64);
+            ExpectExactExpansion(value);
+            if (::testing::Test::HasFailure())
+                return;
+        }
     }
 }
 
@@ -381,6 +387,27 @@ TEST(ReadNumber, AcceptedTexts)
         ASSERT_NO_THROW(value = ReadNumber(row.text)) << "text: '" << row.text << "'";
         EXPECT_EQ(value, row.value);
         EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+    }
+}
+
+// Short mantissas with small exponents are read by exact integer arithmetic,
+// the rest by the C library: both give the nearest extended value, as the C
+// library does for the same text.
+TEST(ReadNumber, NearestValueForRandomTexts)
+{
+    std::mt19937_64 random(20240602);
+    std::uniform_int_distribution<int> digitCount(1, 22);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int count = digitCount(random);
+        for (int k = 0; k < count; ++k)
+            text += static_cast<char>('0' + digit(random));
+        text.insert(text.begin() + std::uniform_int_distribution<int>(0, count)(random), '.');
+        text += 'E' + std::to_string(exponent(random));
+        SCOPED_TRACE(text);
+        ASSERT_EQ(ReadNumber(text), std::strtold(text.c_str(), nullptr));
     }
 }
 
