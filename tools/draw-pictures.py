@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the six key pictures as blue strokes on a transparent ground.
+"""Draws the six key pictures as blue strokes on a transparent ground, and the
+green check mark of the About box's OK key.
 
-Each picture is a few polylines in an 18 x 10 grid; it is rendered at 1x
-(18 x 10) and 2x (36 x 20, for high-DPI screens) with supersampled
-anti-aliasing, and written as PNG with only the standard library.
+Each key picture is a few polylines in an 18 x 10 grid, the check mark in a
+16 x 16 one; each is rendered at 1x and 2x (for high-DPI screens) with
+supersampled anti-aliasing, and written as PNG with only the standard library.
 
     tools/draw-pictures.py              # writes resources/pictures/*.png
 """
@@ -13,8 +14,10 @@ import os
 import struct
 import zlib
 
-WIDTH, HEIGHT = 18, 10
+KEY_SIZE = (18, 10)
 BLUE = (0, 0, 255)
+OK_SIZE = (16, 16)
+GREEN = (0, 128, 0)
 
 
 def arc(cx, cy, rx, ry, start, end, steps=16):
@@ -36,7 +39,7 @@ def small_n(left, top, right, bottom):
             + [(right, bottom)]]
 
 
-PICTURES = {
+KEY_PICTURES = {
     # x squared: a lower-case x with a raised 2.
     "square": letter_x(2.5, 4.0, 7.5, 9.0) + [
         arc(10.6, 1.9, 1.6, 1.3, 160, -30, 8) + [(9.0, 5.0), (12.4, 5.0)],
@@ -69,13 +72,20 @@ def distance_to_segment(px, py, ax, ay, bx, by):
     return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
 
 
-def render(strokes, scale, pen=1.15, samples=6):
+# Every picture: its strokes, grid size, colour and pen width.
+PICTURES = {name: (strokes, KEY_SIZE, BLUE, 1.15) for name, strokes in KEY_PICTURES.items()}
+# OK: a check mark, short stroke down to the right, long stroke up.
+PICTURES["ok"] = ([[(2.6, 8.4), (6.2, 12.2), (13.6, 3.4)]], OK_SIZE, GREEN, 2.2)
+
+
+def render(strokes, size, colour, pen, scale, samples=6):
     segments = [(a[0], a[1], b[0], b[1]) for line in strokes for a, b in zip(line, line[1:])]
     half = pen / 2
+    width, height = size
     rows = []
-    for y in range(HEIGHT * scale):
+    for y in range(height * scale):
         row = bytearray([0])  # PNG filter type: none
-        for x in range(WIDTH * scale):
+        for x in range(width * scale):
             hits = 0
             for sy in range(samples):
                 for sx in range(samples):
@@ -84,7 +94,7 @@ def render(strokes, scale, pen=1.15, samples=6):
                     if any(distance_to_segment(px, py, *s) <= half for s in segments):
                         hits += 1
             alpha = round(255 * hits / (samples * samples))
-            row += bytes(BLUE) + bytes([alpha])
+            row += bytes(colour) + bytes([alpha])
         rows.append(bytes(row))
     return b"".join(rows)
 
@@ -101,11 +111,12 @@ def png(width, height, pixels):
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "pictures")
     os.makedirs(folder, exist_ok=True)
-    for name, strokes in PICTURES.items():
+    for name, (strokes, size, colour, pen) in PICTURES.items():
         for scale, suffix in ((1, ""), (2, "@2x")):
             path = os.path.join(folder, f"{name}{suffix}.png")
             with open(path, "wb") as out:
-                out.write(png(WIDTH * scale, HEIGHT * scale, render(strokes, scale)))
+                out.write(png(size[0] * scale, size[1] * scale,
+                              render(strokes, size, colour, pen, scale)))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,12 @@ int main(int, char** argv)
     const QByteArray platform = tabulo::ChoosePlatformFromEnvironment();
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // The windows have fixed sizes, fonts and colours of their own, so the
+    // desktop's theme would change nothing but the cost of starting: on
+    // GTK-family desktops Qt's GTK 3 theme would load GTK, several times the
+    // work of the whole calculator. The desktop's scale still applies, and
+    // an explicitly chosen platform theme (QT_QPA_PLATFORMTHEME) still loads.
+    QGuiApplication::setDesktopSettingsAware(false);
     // The program takes no arguments: Qt is not given any to interpret.
     int argc = 1;
     QApplication application(argc, argv);

@@ -5,12 +5,18 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace tabulo {
 
@@ -94,7 +100,10 @@ TAboutCalc::TAboutCalc(QWidget* parent)
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");
-    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
+    // The program's own check mark: the style's standard picture would look
+    // it up in the desktop's icon theme first, a cost paid at every start.
+    InitPictures();
+    ok->setIcon(QIcon(QStringLiteral(":/pictures/ok.png")));
     ok->setFont(font);
     ok->setGeometry(OkRect);
     ok->setDefault(true);

@@ -60,7 +60,8 @@ TEST(TAboutCalc, CreatedHiddenModalAndFixed)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_FALSE(ok->icon().isNull());
+    // The program's own check mark, found in its resources.
+    EXPECT_EQ(ok->icon().pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
 }
 
 // The box follows the desktop's palette, so every text on it must too.
