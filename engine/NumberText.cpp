@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -34,9 +35,14 @@ constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 // The 18 digits of a normal magnitude by exact integer arithmetic.
 void ExpandMagnitude(Extended magnitude, Expansion& result)
 {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(magnitude, &binaryExponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    // The 80-bit format's fields: the significand with its integer bit, then
+    // the biased exponent (the sign is clear). magnitude = 0.m x 2^b.
+    std::uint64_t m = 0;
+    std::uint16_t biasedExponent = 0;
+    std::memcpy(&m, &magnitude, sizeof m);
+    std::memcpy(&biasedExponent, reinterpret_cast<const char*>(&magnitude) + sizeof m,
+                sizeof biasedExponent);
+    const int binaryExponent = biasedExponent - 16382;
     const int q = binaryExponent - 64;
     // E is the estimate or one more: magnitude lies in [2^(b-1), 2^b).
     int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
