@@ -20,16 +20,17 @@ inline const QColor Text(0, 0, 0);
 }  // namespace ClassicColour
 
 // One ring of a bevelled border: light from the top left, dark towards the
-// bottom right for a raised look, the other way round for a lowered one.
+// bottom right for a raised look, the other way round for a lowered one. The
+// edges are filled as one-pixel rectangles, which the raster engine draws
+// many times faster than lines through its stroker, to the same pixels; the
+// bottom right edges, drawn last, take the two corners they share.
 inline void DrawBevelRing(QPainter& painter, const QRect& ring, const QColor& topLeft,
                           const QColor& bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(ring.topLeft(), ring.topRight());
-    painter.drawLine(ring.topLeft(), ring.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(ring.bottomLeft(), ring.bottomRight());
-    painter.drawLine(ring.topRight(), ring.bottomRight());
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
 }
 
 }  // namespace tabulo

@@ -26,6 +26,8 @@ BevelPanel::BevelPanel(const char* objectName, QRect geometry, Qt::Alignment ali
     setTextFormat(Qt::PlainText);
     setFont(PanelFont());
     setFocusPolicy(Qt::NoFocus);
+    // The bevel and the face cover every pixel: nothing beneath is drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BevelPanel::SetCaption(const QString& caption)

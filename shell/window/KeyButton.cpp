@@ -20,6 +20,8 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     setObjectName(QLatin1String(row.ObjectName));
     setGeometry(row.Left, row.Top, row.Width, row.Height);
     setFont(KeyCaptionFont());
+    // The face and the bevel cover every pixel: nothing beneath is drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
         m_picture = QIcon(QLatin1String(row.Picture));
     setAccessibleName(row.AccessibleName ? QLatin1String(row.AccessibleName) : ShownCaption());

@@ -41,8 +41,7 @@ void PushKey::DrawFrame(QPainter& painter) const
 {
     QRect bevel = rect();
     if (m_default) {
-        painter.setPen(ClassicColour::DarkShadow);
-        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
+        DrawBevelRing(painter, bevel, ClassicColour::DarkShadow, ClassicColour::DarkShadow);
         bevel.adjust(1, 1, -1, -1);
     }
     DrawBevel(painter, bevel);
