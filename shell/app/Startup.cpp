@@ -20,8 +20,23 @@ static void InitIcons()
 }
 
 namespace tabulo {
-
 namespace {
+
+// A secondary window built when it is first opened, then kept hidden between
+// openings, so that it keeps its size, place and scroll position; a start
+// pays for none of it. Closing the main window ends the program even while
+// it is shown.
+template <typename Window>
+std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window)
+{
+    return [&window]() -> Window& {
+        if (!window) {
+            window = std::make_unique<Window>();
+            window->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        return *window;
+    };
+}
 
 // Every size drawn for the desktop; the window system takes the one it needs.
 QIcon ApplicationIcon()
@@ -61,13 +76,8 @@ void StartProgram(Program& program)
     program.Calcul->setWindowIconText(QLatin1String(ApplicationTitle));
     program.Calcul->show();
 
-    // Closing the main window ends the program even while these are shown.
-    program.Instructions = std::make_unique<TInstructions>();
-    program.Instructions->setAttribute(Qt::WA_QuitOnClose, false);
-    program.AboutCalc = std::make_unique<TAboutCalc>();
-    program.AboutCalc->setAttribute(Qt::WA_QuitOnClose, false);
-    calcul->CalcMenu()->AttachSecondaryWindows(program.Instructions.get(),
-                                               program.AboutCalc.get());
+    calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
+                                               BuiltWhenFirstOpened(program.AboutCalc));
 }
 
 }  // namespace tabulo

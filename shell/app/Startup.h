@@ -16,7 +16,8 @@ class TInstructions;
 constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
 
 // The program's one calculator and its three windows, alive until the
-// program ends.
+// program ends once built; the Instructions and About windows are built when
+// the menu first opens them.
 struct Program {
     Calculator Engine;
     std::unique_ptr<TCalcul> Calcul;
@@ -28,8 +29,7 @@ struct Program {
 };
 
 // Everything before the event loop, in order: the application id and icon,
-// the main window with its settings loaded and shown, then the Instructions
-// and About windows, created hidden.
+// then the main window with its settings loaded and shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

@@ -42,10 +42,10 @@ QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool ch
     return entry;
 }
 
-void CalcMenu::AttachSecondaryWindows(TInstructions* instructions, TAboutCalc* aboutCalc)
+void CalcMenu::AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc)
 {
-    m_instructions = instructions;
-    m_aboutCalc = aboutCalc;
+    m_instructions = std::move(instructions);
+    m_aboutCalc = std::move(aboutCalc);
 }
 
 bool CalcMenu::AlwaysOnTop() const
@@ -90,20 +90,22 @@ void CalcMenu::About1Click()
         return;
     // Transient for the main window, so that a main window that stays on
     // top does not cover the box it waits for.
-    m_aboutCalc->winId();
-    m_aboutCalc->windowHandle()->setTransientParent(m_window.windowHandle());
-    m_aboutCalc->exec();
+    TAboutCalc& about = m_aboutCalc();
+    about.winId();
+    about.windowHandle()->setTransientParent(m_window.windowHandle());
+    about.exec();
 }
 
 void CalcMenu::Instructions1Click()
 {
     if (!m_instructions)
         return;
+    TInstructions& instructions = m_instructions();
     // A minimised window is restored too: "shown" means on the screen.
-    m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
-    m_instructions->show();
-    m_instructions->raise();
-    m_instructions->activateWindow();
+    instructions.setWindowState(instructions.windowState() & ~Qt::WindowMinimized);
+    instructions.show();
+    instructions.raise();
+    instructions.activateWindow();
 }
 
 void CalcMenu::TopsetClick()

@@ -3,6 +3,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 namespace tabulo {
 
 class Calculator;
@@ -17,8 +19,12 @@ class CalcMenu : public QMenu {
 public:
     CalcMenu(QWidget& window, Calculator& calculator);
 
-    // The secondary windows that the menu opens; they outlive the menu.
-    void AttachSecondaryWindows(TInstructions* instructions, TAboutCalc* aboutCalc);
+    // The secondary windows that the menu opens, each given by a function
+    // that builds it when first asked and returns the same window ever
+    // after; they outlive the menu.
+    using InstructionsWindow = std::function<TInstructions&()>;
+    using AboutWindow = std::function<TAboutCalc&()>;
+    void AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc);
 
     bool AlwaysOnTop() const;
     void SetAlwaysOnTop(bool on);
@@ -45,8 +51,8 @@ private:
     QAction* m_topset = nullptr;
     QAction* m_beeper = nullptr;
     QAction* m_showMenuHint1 = nullptr;
-    TInstructions* m_instructions = nullptr;
-    TAboutCalc* m_aboutCalc = nullptr;
+    InstructionsWindow m_instructions;
+    AboutWindow m_aboutCalc;
 };
 
 }  // namespace tabulo

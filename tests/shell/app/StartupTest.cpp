@@ -34,7 +34,7 @@ struct CloseCounter : QObject {
     }
 };
 
-TEST_F(StartupTest, StartOrderLeavesTheMainWindowActiveAndTheOthersHidden)
+TEST_F(StartupTest, StartOrderLeavesTheMainWindowActiveAndTheOthersUnbuilt)
 {
     Start();
     const CalculatorState& state = Engine().State();
@@ -53,10 +53,9 @@ TEST_F(StartupTest, StartOrderLeavesTheMainWindowActiveAndTheOthersHidden)
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Tabulocalc"));
     EXPECT_EQ(Window().objectName(), QStringLiteral("Calcul"));
     EXPECT_TRUE(QApplication::activeWindow() == &Window());
-    ASSERT_TRUE(TheProgram().Instructions);
-    ASSERT_TRUE(TheProgram().AboutCalc);
-    EXPECT_FALSE(TheProgram().Instructions->isVisible());
-    EXPECT_FALSE(TheProgram().AboutCalc->isVisible());
+    // Built when the menu first opens them, not at start.
+    EXPECT_FALSE(TheProgram().Instructions);
+    EXPECT_FALSE(TheProgram().AboutCalc);
     EXPECT_FALSE(Window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Window().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
