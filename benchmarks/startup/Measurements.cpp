@@ -82,9 +82,12 @@ StartupSample MeasureStartup(XServerProbe& probe, const Program& program)
     const double cpuAtMap = CpuNanoseconds(child.Pid());
     sample.MapMs = Ms(map->At - start);
     sample.CpuToMapMs = cpuAtMap / 1e6;
-    const Drawing first = probe.CollectDrawing(map->Id, milliseconds(100), map->At + seconds(1));
-    if (first.First)
+    // Back at the first pixels drawn, before the rest of that painting.
+    const Drawing first = probe.CollectDrawing(map->Id, Clock::duration::zero(), map->At + seconds(1));
+    if (first.First) {
         sample.FirstPaintMs = Ms(*first.First - start);
+        sample.CpuToFirstPaintMs = CpuNanoseconds(child.Pid()) / 1e6;
+    }
     std::this_thread::sleep_until(map->At + seconds(1));
     const double cpuAtOne = CpuNanoseconds(child.Pid());
     sample.CpuFirstSecondMs = (cpuAtOne - cpuAtMap) / 1e6;

@@ -21,6 +21,7 @@ struct StartupSample {
     double MapMs = 0;
     double FirstPaintMs = 0;
     double CpuToMapMs = 0;
+    double CpuToFirstPaintMs = 0;
     double CpuFirstSecondMs = 0;
     // From one to two seconds after the map: a program at rest uses none.
     double IdleCpuMs = 0;

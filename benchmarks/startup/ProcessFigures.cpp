@@ -57,7 +57,7 @@ long long ResidentKiB(pid_t pid)
 
 long long PrivateKiB(pid_t pid)
 {
-    return SumFields(ProcPath(pid, "smaps_rollup"), {"Private_Clean", "Private_Dirty"});
+    return SumFields(ProcPath(pid, "smaps_rollup"), {"Private_Dirty"});
 }
 
 bool MapsFile(pid_t pid, const std::string& part)

@@ -10,8 +10,10 @@ namespace startup {
 // scheduler's own accounting (exact, unlike the clock ticks of /proc/PID/stat).
 long long CpuNanoseconds(pid_t pid);
 
-// Resident set size, and the private part of it (pages no other process
-// shares), in KiB.
+// Resident set size, and the private memory: the pages that only this
+// process has written to (its heap, stacks and relocated data), in KiB. The
+// clean pages of files are left out, which count as private only while no
+// other process happens to map the same library.
 long long ResidentKiB(pid_t pid);
 long long PrivateKiB(pid_t pid);
 

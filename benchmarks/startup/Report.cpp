@@ -52,6 +52,9 @@ void PrintTable(const std::string& title, const std::vector<std::string>& progra
         if (ratios.size() == calculator.size() && !ratios.empty()) {
             const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
             std::printf("   %.2fx (%.2f-%.2f)", Median(ratios), *low, *high);
+        } else if (Median(reference) != 0) {
+            std::printf("   none: the reference's is 0 in %zu of %zu rounds",
+                        calculator.size() - ratios.size(), calculator.size());
         }
         std::printf("\n");
     }

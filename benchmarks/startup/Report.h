@@ -17,7 +17,7 @@ double Median(std::vector<double> values);
 
 // Prints a table: the median of each program, then the median of the
 // calculator's ratio to the reference in the same round, with its range.
-// A figure whose reference is zero prints no ratio.
+// A figure whose reference is zero in some round prints no ratio.
 void PrintTable(const std::string& title, const std::vector<std::string>& programs,
                 const std::vector<Figure>& figures);
 

@@ -105,7 +105,8 @@ void MeasureDesktop(XServerProbe& probe, const Options& options, const Desktop& 
     const std::size_t count = programs.size();
     std::vector<Figure> figures = {
         {"time to first map", "ms", {}},   {"time to first paint", "ms", {}},
-        {"CPU to map", "ms", {}},          {"CPU in the first second after", "ms", {}},
+        {"CPU to map", "ms", {}},          {"CPU to first paint", "ms", {}},
+        {"CPU in the first second after", "ms", {}},
         {"idle CPU, 1-2 s after map", "ms", {}},
         {"RSS", "MiB", {}},                {"private memory", "MiB", {}},
     };
@@ -132,8 +133,9 @@ void MeasureDesktop(XServerProbe& probe, const Options& options, const Desktop& 
         ++counted;
         for (std::size_t p = 0; p < count; ++p) {
             const StartupSample& s = samples[p];
-            const double values[] = {s.MapMs, s.FirstPaintMs, s.CpuToMapMs, s.CpuFirstSecondMs,
-                                     s.IdleCpuMs, s.ResidentMiB, s.PrivateMiB};
+            const double values[] = {s.MapMs,      s.FirstPaintMs,     s.CpuToMapMs,
+                                     s.CpuToFirstPaintMs, s.CpuFirstSecondMs, s.IdleCpuMs,
+                                     s.ResidentMiB, s.PrivateMiB};
             for (std::size_t f = 0; f < figures.size(); ++f)
                 figures[f].Values[p].push_back(values[f]);
             themeLoaded[p] += s.GtkThemeLoaded ? 1 : 0;
