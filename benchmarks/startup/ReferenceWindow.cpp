@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the calculator's start-up and key presses are measured against:
 // a bare Qt window of the calculator's size with as many widgets, built the
 // plain way, and nothing else (no settings, no pictures, no menu). A typed key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the calculator and a bare Qt reference window alternately under the
 // X server of $DISPLAY, on a plain X11 session and as on a GNOME desktop, and
 // prints the calculator's figures as ratios to the reference's in the same

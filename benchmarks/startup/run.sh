@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up and key-press benchmark: installs what it needs (the X server,
 # the X test and damage libraries for its probe, Qt's GTK 3 platform theme and
 # the accessibility bus, so that the GNOME figures are those of a real GNOME

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key press repaints only what it changed, once: no key, no bevel and no
 // window background is drawn again for a digit or an operator.
 #include <QCoreApplication>
