@@ -38,15 +38,29 @@ std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window)
     };
 }
 
-// Every size drawn for the desktop; the window system takes the one it needs.
+// The window's own pictures go to the window system at its first showing,
+// every size decoded; task bars and window lists draw them at up to 64
+// pixels (32 on a screen of twice the density), and desktops take larger
+// ones from the installed icon theme. The 128 and 256 pixel pictures would
+// add a tenth to the work of a start.
+constexpr int LargestWindowIcon = 64;
+
+// Every size drawn for the window, up to LargestWindowIcon; the window
+// system takes the one it needs.
 QIcon ApplicationIcon()
 {
     InitIcons();
     QIcon icon;
     QDirIterator pictures(QStringLiteral(":/icons/hicolor"), QDir::Files,
                           QDirIterator::Subdirectories);
-    while (pictures.hasNext())
-        icon.addFile(pictures.next());
+    while (pictures.hasNext()) {
+        // ":/icons/hicolor/48x48/apps/NAME.png"
+        const QString path = pictures.next();
+        const QString folder = path.section(QLatin1Char('/'), -3, -3);
+        const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
+        if (size <= LargestWindowIcon)
+            icon.addFile(path);
+    }
     return icon;
 }
 

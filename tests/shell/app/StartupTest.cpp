@@ -41,10 +41,13 @@ TEST_F(StartupTest, StartOrderLeavesTheMainWindowActiveAndTheOthersUnbuilt)
     // The desktop finds the entry, the icon and the AppStream data by the id.
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("io.github.tabulo.Calculator"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tabulo.Calculator"));
-    // From a title bar's to a software centre's.
+    // From a title bar's to a window list's on a screen of twice the
+    // density; none larger, which only the icon theme's users draw.
     const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
-    EXPECT_TRUE(iconSizes.contains(QSize(256, 256)));
+    EXPECT_TRUE(iconSizes.contains(QSize(64, 64)));
+    for (const QSize& size : iconSizes)
+        EXPECT_LE(size.width(), 64);
     EXPECT_EQ(Window().windowIconText(), QStringLiteral("Tabulo Calculator"));
     EXPECT_TRUE(state.DegreeMode);
     EXPECT_TRUE(state.ShowOperator);
