@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QIcon>
 
 #include "app/Accessibility.h"
@@ -11,6 +12,7 @@
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/CalcMenu.h"
+#include "window/KeyTable.h"
 #include "window/TCalcul.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -88,6 +90,11 @@ void StartProgram(Program& program)
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     program.Calcul->setWindowIconText(QLatin1String(ApplicationTitle));
+    // The fonts are found before the window appears, so that it is painted
+    // as soon as it is mapped rather than standing empty while Qt builds its
+    // font database on first use (some ten milliseconds).
+    QFontMetrics(KeyCaptionFont()).height();
+    QFontMetrics(PanelFont()).height();
     program.Calcul->show();
 
     calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
