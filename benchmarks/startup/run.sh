@@ -30,12 +30,13 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 bin="$root/build/benchmarks/startup"
-# The X server's and the bus's own messages are shown only when it fails.
+# The X server's, the bus's and the services' own messages are shown only
+# when it fails: only the probe writes to the terminal, through fd 3.
 log="$XDG_RUNTIME_DIR/log"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- "$bin/startup_benchmark" \
+    dbus-run-session -- bash -c 'exec "$@" >&3' probe "$bin/startup_benchmark" \
     --calculator "$root/build/tabulocalc" --reference "$bin/startup_reference" \
-    "${valgrind[@]}" "$@" 2>"$log"; then
+    "${valgrind[@]}" "$@" 3>&1 >>"$log" 2>&1; then
     cat "$log" >&2
     exit 1
 fi
