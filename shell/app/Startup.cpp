@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 
+#include <functional>
+
 #include "app/Accessibility.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
