@@ -15,6 +15,7 @@
 #include "keyboard/KeyboardFilter.h"
 #include "window/CalcMenu.h"
 #include "window/KeyTable.h"
+#include "window/PngPicture.h"
 #include "window/TCalcul.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -63,7 +64,7 @@ QIcon ApplicationIcon()
         const QString folder = path.section(QLatin1Char('/'), -3, -3);
         const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
         if (size <= LargestWindowIcon)
-            icon.addFile(path);
+            AddPngPicture(icon, path);
     }
     return icon;
 }

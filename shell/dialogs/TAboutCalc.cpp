@@ -2,6 +2,7 @@
 #include "dialogs/TAboutCalc.h"
 
 #include "dialogs/ErrorReport.h"
+#include "window/PngPicture.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -103,7 +104,7 @@ TAboutCalc::TAboutCalc(QWidget* parent)
     // The program's own check mark: the style's standard picture would look
     // it up in the desktop's icon theme first, a cost paid at every start.
     InitPictures();
-    ok->setIcon(QIcon(QStringLiteral(":/pictures/ok.png")));
+    ok->setIcon(PngPicture(QStringLiteral(":/pictures/ok.png")));
     ok->setFont(font);
     ok->setGeometry(OkRect);
     ok->setDefault(true);

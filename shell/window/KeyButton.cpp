@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "window/Bevel.h"
 #include "window/EngineText.h"
+#include "window/PngPicture.h"
 
 namespace tabulo {
 namespace {
@@ -23,7 +24,7 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     // The face and the bevel cover every pixel: nothing beneath is drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
-        m_picture = QIcon(QLatin1String(row.Picture));
+        m_picture = PngPicture(QLatin1String(row.Picture));
     setAccessibleName(row.AccessibleName ? QLatin1String(row.AccessibleName) : ShownCaption());
 }
 
