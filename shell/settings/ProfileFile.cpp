@@ -2,9 +2,12 @@
 #include "settings/ProfileFile.h"
 
 #include "Faults.h"
-#include "settings/IniProfile.h"
+#include "settings/ProfileStorage.h"
+#include "settings/SettingsLocation.h"
 
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace tabulo {
 
@@ -70,11 +73,29 @@ std::optional<int> ParseIniInteger(QStringView text)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-ProfileFile::ProfileFile(const QString& fileName) : m_fileName(fileName) {}
+ProfileFile::ProfileFile(const QString& fileName)
+    : m_fileName(fileName), m_path(SettingsPath(fileName))
+{
+    if (m_path.isEmpty())
+        return;
+    StoredFile file = ReadStoredFile(m_path);
+    if (file.FileState == StoredFile::State::Unreadable) {
+        m_readable = false;
+        return;
+    }
+    try {
+        if (std::optional<IniProfile> parsed = IniProfile::Parse(std::move(file.Bytes)))
+            m_profile = std::move(*parsed);
+        else
+            m_readable = false;
+    } catch (const std::bad_alloc&) {
+        m_readable = false;
+    }
+}
 
 int ProfileFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
 {
-    const QString text = ReadProfileString(section, key, QString(), m_fileName);
+    const QString text = ReadString(section, key, QString());
     return ParseIniInteger(text).value_or(defaultValue);
 }
 
@@ -86,7 +107,11 @@ bool ProfileFile::ReadBool(const QString& section, const QString& key, bool defa
 QString ProfileFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const
 {
-    return ReadProfileString(section, key, defaultValue, m_fileName);
+    try {
+        return m_profile.Value(section, key).value_or(defaultValue);
+    } catch (const std::bad_alloc&) {
+        return defaultValue;
+    }
 }
 
 void ProfileFile::WriteInteger(const QString& section, const QString& key, int value)
@@ -101,8 +126,32 @@ void ProfileFile::WriteBool(const QString& section, const QString& key, bool val
 
 void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    if (!WriteProfileString(section, key, value, m_fileName))
-        throw Exception("Unable to write to " + m_fileName.toStdString());
+    bool stored = false;
+    try {
+        stored = m_profile.SetValue(section, key, value);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!stored)
+        FailToWrite();
+}
+
+void ProfileFile::UpdateFile()
+{
+    if (m_path.isEmpty() || !m_readable)
+        FailToWrite();
+    bool written = false;
+    try {
+        std::string converted;
+        written = ReplaceStoredFile(m_path, m_profile.FileBytes(converted));
+    } catch (const std::bad_alloc&) {
+    }
+    if (!written)
+        FailToWrite();
+}
+
+void ProfileFile::FailToWrite() const
+{
+    throw Exception("Unable to write to " + m_fileName.toStdString());
 }
 
 }  // namespace tabulo

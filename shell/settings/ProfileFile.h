@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/IniProfile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,17 +10,18 @@
 
 namespace tabulo {
 
-// The settings file object: opened for one load or one save, released at the
-// end of it. Each read or write is one profile call on the file (IniProfile.h);
-// a bare file name resolves in the user's configuration folder.
+// The settings file of one load or one save: read and parsed once when the
+// object is made, its entries then read and changed in memory, and written
+// back whole by UpdateFile(). A bare file name resolves in the user's
+// configuration folder (SettingsPath).
 class ProfileFile {
 public:
     explicit ProfileFile(const QString& fileName);
 
     const QString& FileName() const { return m_fileName; }
 
-    // A missing file, section or key, or a value that does not read as an
-    // integer (ParseIniInteger), gives the default.
+    // A missing file, section or key, a file that cannot be read, or a value
+    // that does not read as an integer (ParseIniInteger), gives the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
     // An integer with the default 1 or 0; any integer but 0 is true.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -26,15 +29,27 @@ public:
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
 
-    // Throw tabulo::Exception("Unable to write to " + FileName()) on failure;
-    // a failed write leaves the file as it was. Integers are written in plain
-    // decimal, booleans as "1" and "0".
+    // Change the entry in memory, as IniProfile::SetValue does. Integers are
+    // written in plain decimal, booleans as "1" and "0". A name or value that
+    // cannot be stored throws, as a failed UpdateFile() does.
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
     void WriteString(const QString& section, const QString& key, const QString& value);
 
+    // Writes the whole file in one replace (ReplaceStoredFile). Throws
+    // tabulo::Exception("Unable to write to " + FileName()), with the file
+    // as it was, when that fails, when the file exists but could not be read
+    // (writing it would lose its other lines), or when there is no place for
+    // it (no home folder).
+    void UpdateFile();
+
 private:
+    [[noreturn]] void FailToWrite() const;
+
     QString m_fileName;
+    QString m_path;  // empty without a configuration folder
+    bool m_readable = true;
+    IniProfile m_profile;
 };
 
 // The integer rule of the settings file: leading spaces, one optional sign,

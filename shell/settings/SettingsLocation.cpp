@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,20 +13,38 @@
 
 namespace tabulo {
 
+QString HomeFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(fromEnvironment))
+        return QDir::cleanPath(fromEnvironment);
+    // Without HOME, the password database knows; Qt would take "/" instead.
+    if (const passwd* entry = ::getpwuid(::getuid())) {
+        const QString fromDatabase = QFile::decodeName(entry->pw_dir);
+        if (QDir::isAbsolutePath(fromDatabase))
+            return QDir::cleanPath(fromDatabase);
+    }
+    return QString();
+}
+
 QString ConfigFolder()
 {
     // The base directory rules ignore a relative value.
     const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
+    if (QDir::isAbsolutePath(fromEnvironment))
         return QDir::cleanPath(fromEnvironment);
-    return QDir::cleanPath(QDir::homePath() + "/.config");
+    const QString home = HomeFolder();
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + "/.config");
 }
 
 QString SettingsPath(const QString& fileName)
 {
     if (QDir::isAbsolutePath(fileName))
         return QDir::cleanPath(fileName);
-    const QDir folder(ConfigFolder());
+    const QString configFolder = ConfigFolder();
+    if (configFolder.isEmpty())
+        return QString();
+    const QDir folder(configFolder);
     const QString exact = folder.filePath(fileName);
     if (fileName.contains('/') || QFileInfo::exists(exact))
         return QDir::cleanPath(exact);

@@ -5,14 +5,20 @@
 
 namespace tabulo {
 
+// The user's home folder: $HOME when it is an absolute path, otherwise the
+// one the password database gives; empty when neither has one.
+QString HomeFolder();
+
 // The user's configuration folder: $XDG_CONFIG_HOME when it names an absolute
-// folder, otherwise ~/.config. It may not exist yet.
+// folder, otherwise .config in HomeFolder(); empty without a home folder. It
+// may not exist yet.
 QString ConfigFolder();
 
 // Where a settings file name lands. An absolute path stays as it is; any other
-// name lies inside ConfigFolder(). A bare name that does not exist with its
-// own spelling picks up an existing file whose name differs only in case, so
-// that a hand-made "tabcal21.ini" is found for "tabcal21.INI".
+// name lies inside ConfigFolder(), and has no place (an empty path) without
+// one. A bare name that does not exist with its own spelling picks up an
+// existing file whose name differs only in case, so that a hand-made
+// "tabcal21.ini" is found for "tabcal21.INI".
 QString SettingsPath(const QString& fileName);
 
 // Creates `folder` and its missing parents, readable by the user alone, and

@@ -78,6 +78,7 @@ void SaveSettings(const StoredSettings& settings)
                    },
                    entry.Value);
     }
+    ini.UpdateFile();
 }
 
 }  // namespace tabulo

@@ -2,15 +2,21 @@
 #include "settings/ProfileFile.h"
 
 #include "Faults.h"
-#include "settings/IniProfile.h"
 
 #include "TemporaryConfigHome.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <functional>
 
 namespace tabulo {
 namespace {
@@ -129,6 +135,8 @@ TEST(ProfileFile, FirstSaveWritesTheSevenEntries)
         file.WriteBool("Form", "Always on Top", true);
         file.WriteBool("Audible", "Warning Beep", true);
         file.WriteString("Memory", "Contents", "0");
+        EXPECT_TRUE(home.Names().isEmpty()) << "nothing is written before the update";
+        file.UpdateFile();
     }
     EXPECT_EQ(home.Read(Name), QByteArray("[Form]\n"
                                           "Left=500\n"
@@ -149,6 +157,27 @@ TEST(ProfileFile, FirstSaveWritesTheSevenEntries)
     EXPECT_EQ(again.ReadInteger("Form", "Left", 0), INT_MIN);
     EXPECT_TRUE(again.ReadBool("Form", "Extended", false));
     EXPECT_EQ(again.ReadString("Form", "Extended", ""), "1");
+    EXPECT_EQ(ProfileFile(Name).ReadString("Form", "Extended", ""), "0") << "not yet in the file";
+}
+
+TEST(ProfileFile, TheFileIsReadOnce)
+{
+    TemporaryConfigHome home;
+    home.Write(Name, "[Form]\nLeft=7\n");
+    ProfileFile file(Name);
+    home.Write(Name, "[Form]\nLeft=8\n");
+    EXPECT_EQ(file.ReadInteger("Form", "Left", 0), 7);
+}
+
+void ExpectWriteError(const std::function<void()>& action)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& fault) {
+        EXPECT_EQ(fault.Message(), "Unable to write to tabcal21.INI");
+        EXPECT_EQ(ErrorBoxText(fault.Message()), "Unable to write to tabcal21.INI.");
+    }
 }
 
 TEST(ProfileFile, FailedWriteThrowsWithTheBareName)
@@ -156,9 +185,12 @@ TEST(ProfileFile, FailedWriteThrowsWithTheBareName)
     TemporaryConfigHome home;
     const QByteArray before = "[Form]\nLeft=5\n";
     home.Write(Name, before);
+    {
+        SCOPED_TRACE("a value that cannot be stored");
+        ProfileFile file(Name);
+        ExpectWriteError([&] { file.WriteString("Memory", "Contents", "1\n2"); });
+    }
     ::chmod(QFile::encodeName(home.FilePath(Name)).constData(), 0444);
-
-    ProfileFile file(Name);
     struct Row {
         const char* name;
         void (*write)(ProfileFile&);
@@ -170,16 +202,61 @@ TEST(ProfileFile, FailedWriteThrowsWithTheBareName)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        try {
-            row.write(file);
-            ADD_FAILURE() << "no exception";
-        } catch (const Exception& fault) {
-            EXPECT_EQ(fault.Message(), "Unable to write to tabcal21.INI");
-            EXPECT_EQ(ErrorBoxText(fault.Message()), "Unable to write to tabcal21.INI.");
-        }
+        ProfileFile file(Name);
+        row.write(file);
+        ExpectWriteError([&] { file.UpdateFile(); });
         EXPECT_EQ(home.Read(Name), before);
     }
     ::chmod(QFile::encodeName(home.FilePath(Name)).constData(), 0644);
+}
+
+TEST(ProfileFile, OutOfMemoryIsAnUnreadableFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    TemporaryConfigHome home;
+    // A 200 MB file whose copy cannot be had under a 100 MB address space.
+    home.Write(Name, "[Form]\nLeft=7\n");
+    ASSERT_TRUE(QFile::resize(home.FilePath(Name), 200 << 20));
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit limit {};
+        ::getrlimit(RLIMIT_AS, &limit);
+        // What the process holds now, and 100 MB more.
+        std::FILE* status = std::fopen("/proc/self/statm", "r");
+        unsigned long pages = 0;
+        if (!status || std::fscanf(status, "%lu", &pages) != 1)
+            ::_exit(3);
+        std::fclose(status);
+        limit.rlim_cur = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (100 << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        int found = 0;
+        try {
+            ProfileFile file(Name);
+            if (file.ReadInteger("Form", "Left", 500) != 500)
+                found |= 1;
+            file.WriteInteger("Form", "Left", 6);
+            try {
+                file.UpdateFile();
+                found |= 2;
+            } catch (const Exception& fault) {
+                if (fault.Message() != "Unable to write to tabcal21.INI")
+                    found |= 4;
+            }
+        } catch (...) {
+            found |= 8;
+        }
+        ::_exit(found);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: not the start value, 2: overwritten, 4: another text, 8: another fault";
+    EXPECT_EQ(QFileInfo(home.FilePath(Name)).size(), 200 << 20);
+#endif
 }
 
 }  // namespace

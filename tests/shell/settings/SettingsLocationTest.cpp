@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsLocation.h"
 
-#include "settings/IniProfile.h"
+#include "Faults.h"
+#include "settings/ProfileFile.h"
 
 #include "TemporaryConfigHome.h"
 
@@ -10,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -68,15 +74,95 @@ TEST(SettingsLocation, ConfigFolderFromEnvironment)
     }
 }
 
+QString ReadLeft(const QString& fileName)
+{
+    return ProfileFile(fileName).ReadString("Form", "Left", "500");
+}
+
+void SaveLeft(const QString& fileName, const QString& value)
+{
+    ProfileFile file(fileName);
+    file.WriteString("Form", "Left", value);
+    file.UpdateFile();
+}
+
+TEST(SettingsLocation, HomeFolderWithoutHome)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr) << "this user has no entry in the password database";
+    const QString fromDatabase = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    EnvironmentValue xdg("XDG_CONFIG_HOME", std::nullopt);
+    const struct {
+        const char* name;
+        std::optional<QByteArray> home;
+        QString expected;
+    } rows[] = {
+        {"HOME set", QByteArray("/srv/home/"), "/srv/home"},
+        {"HOME unset", std::nullopt, fromDatabase},
+        {"HOME empty", QByteArray(""), fromDatabase},
+        {"HOME relative", QByteArray("home"), fromDatabase},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnvironmentValue home("HOME", row.home);
+        EXPECT_EQ(HomeFolder(), row.expected);
+        EXPECT_EQ(ConfigFolder(), row.expected + "/.config");
+    }
+}
+
+// In a user namespace whose only user has no entry in the password
+// database: then there is no home folder, and no settings file.
+TEST(SettingsLocation, NoHomeFolderMeansNoSettingsFile)
+{
+    uid_t stranger = 40000;
+    while (::getpwuid(stranger))
+        ++stranger;
+    EnvironmentValue xdg("XDG_CONFIG_HOME", std::nullopt);
+    EnvironmentValue home("HOME", std::nullopt);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const std::string map = std::to_string(stranger) + " " + std::to_string(::getuid()) + " 1";
+        const int fd = ::unshare(CLONE_NEWUSER) == 0 ? ::open("/proc/self/uid_map", O_WRONLY) : -1;
+        const bool mapped =
+            fd >= 0 && ::write(fd, map.data(), map.size()) == static_cast<ssize_t>(map.size());
+        if (fd >= 0)
+            ::close(fd);
+        // Root can become that user without a namespace.
+        if (!mapped && ::setuid(stranger) != 0)
+            ::_exit(77);
+        int found = 0;
+        if (!HomeFolder().isEmpty() || !SettingsPath("tabcal21.INI").isEmpty())
+            found |= 1;
+        if (ReadLeft("tabcal21.INI") != "500")
+            found |= 2;
+        try {
+            SaveLeft("tabcal21.INI", "1");
+            found |= 4;
+        } catch (const Exception& fault) {
+            if (fault.Message() != "Unable to write to tabcal21.INI")
+                found |= 8;
+        }
+        ::_exit(found);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the kernel makes no user namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: a place found, 2: not the start value, 4: saved, 8: another text";
+}
+
 TEST(SettingsLocation, FirstWriteCreatesTheFolder)
 {
     TemporaryConfigHome base;
     const QString folder = base.Path() + "/not/yet";
     EnvironmentValue xdg("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    EXPECT_EQ(ReadProfileString("Form", "Left", "500", "tabcal21.INI"), "500");
+    EXPECT_EQ(ReadLeft("tabcal21.INI"), "500");
     EXPECT_FALSE(QFileInfo::exists(folder)) << "reading creates nothing";
 
-    ASSERT_TRUE(WriteProfileString("Form", "Left", "500", "tabcal21.INI"));
+    SaveLeft("tabcal21.INI", "500");
     EXPECT_TRUE(QFileInfo(folder + "/tabcal21.INI").isFile());
     for (const QString& created : {base.Path() + "/not", folder}) {
         struct stat status {};
@@ -85,19 +171,41 @@ TEST(SettingsLocation, FirstWriteCreatesTheFolder)
     }
 }
 
+TEST(SettingsLocation, UnwritableNewPlaces)
+{
+    TemporaryConfigHome home;
+    {
+        SCOPED_TRACE("configuration folder below a plain file");
+        home.Write("plain", "text");
+        EnvironmentValue xdg("XDG_CONFIG_HOME",
+                             QFile::encodeName(home.FilePath("plain") + "/config"));
+        EXPECT_EQ(ReadLeft("tabcal21.INI"), "500");
+        EXPECT_THROW(SaveLeft("tabcal21.INI", "6"), Exception);
+    }
+    EXPECT_EQ(home.Read("plain"), QByteArray("text"));
+    {
+        SCOPED_TRACE("new file in a read-only folder");
+        QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_THROW(SaveLeft("tabcal21.INI", "6"), Exception);
+        QFile::setPermissions(home.Path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(home.Names(), QStringList{"plain"});
+}
+
 TEST(SettingsLocation, BareNameFindsOtherSpelling)
 {
     TemporaryConfigHome home;
     home.Write("tabcal21.ini", "[Form]\nLeft=7\n");
     EXPECT_EQ(SettingsPath("tabcal21.INI"), home.FilePath("tabcal21.ini"));
-    EXPECT_EQ(ReadProfileString("Form", "Left", "500", "tabcal21.INI"), "7");
-    ASSERT_TRUE(WriteProfileString("Form", "Left", "8", "tabcal21.INI"));
+    EXPECT_EQ(ReadLeft("tabcal21.INI"), "7");
+    SaveLeft("tabcal21.INI", "8");
     EXPECT_EQ(home.Names(), QStringList{"tabcal21.ini"});
 
     home.Write("tabcal21.INI", "[Form]\nLeft=9\n");
     EXPECT_EQ(SettingsPath("tabcal21.INI"), home.FilePath("tabcal21.INI"))
         << "the exact spelling comes first";
-    EXPECT_EQ(ReadProfileString("Form", "Left", "500", "tabcal21.INI"), "9");
+    EXPECT_EQ(ReadLeft("tabcal21.INI"), "9");
 }
 
 TEST(SettingsLocation, AbsolutePathStays)
@@ -106,7 +214,7 @@ TEST(SettingsLocation, AbsolutePathStays)
     QTemporaryDir elsewhere;
     const QString path = elsewhere.path() + "/my.ini";
     EXPECT_EQ(SettingsPath(path), path);
-    ASSERT_TRUE(WriteProfileString("Form", "Left", "1", path));
+    SaveLeft(path, "1");
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(home.Names().isEmpty());
 }

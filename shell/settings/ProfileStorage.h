@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace tabulo {
+
+// The largest settings file that is read; a larger one is no settings file
+// this program wrote, and counts as unreadable.
+constexpr std::size_t ProfileSizeLimit = std::size_t{1} << 30;
+
+// A settings file as read from the disk.
+struct StoredFile {
+    enum class State { Missing, Readable, Unreadable };
+    State FileState = State::Missing;
+    std::string Bytes;  // with some room behind them for the lines a save adds
+};
+
+// Reads the whole file at `path`, following links. Anything but a regular
+// file there (a folder, a device, a pipe), a file that may not be read, a
+// read error, a file over ProfileSizeLimit or too large for the memory left:
+// all are Unreadable, which a save must never overwrite.
+StoredFile ReadStoredFile(const QString& path);
+
+// Puts `bytes` in place of the file at `path` (a link's final target) as one
+// replace: a temporary file beside it, written, synced and closed, each step
+// checked, then renamed over the old one, and the folder synced so that the
+// rename survives a power cut. A new file is readable by the user alone; an
+// existing one keeps its mode. Before it, the program's own temporary files
+// that a killed save left there more than a minute ago are removed. Returns
+// false on any failure; before the rename that leaves the old file as it
+// was and no temporary file; a failed folder sync comes after the rename,
+// when the new file is in place but not known to be on the disk.
+bool ReplaceStoredFile(const QString& path, const std::string& bytes);
+
+// The steps of ReplaceStoredFile, for tests that make one of them fail.
+enum class FileStep { Create, Write, Sync, Close, Rename, SyncFolder };
+// Returns the errno that the step fails with, or 0 to let it run.
+using FileFault = std::function<int(FileStep)>;
+// Installs a fault for the following saves; an empty function removes it.
+void InjectFileFault(FileFault fault);
+
+}  // namespace tabulo
