@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include "Cp1252.h"
@@ -32,16 +33,44 @@ QWidget* OwnerWindow()
 }
 
 // The program's error box: the application title as caption, the stop icon,
-// one OK button, modal over all the program's windows.
+// one OK button, modal over all the program's windows. One box serves every
+// report: each new QMessageBox keeps about 2 KB that Qt never gives back.
 class MessageErrorBox : public ErrorBox {
 public:
     void Show(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, OwnerWindow());
+        QWidget* owner = OwnerWindow();
+        // A report while the box is open (from a timer, say) gets a box of its own.
+        if (m_box && m_box->isVisible()) {
+            QMessageBox nested(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+            Prepare(nested);
+            nested.exec();
+            return;
+        }
+        if (!m_box) {
+            m_box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+            Prepare(*m_box);
+        } else {
+            if (m_box->parentWidget() != owner)
+                m_box->setParent(owner, m_box->windowFlags());
+            m_box->setWindowTitle(caption);
+            m_box->setText(text);
+        }
+        m_box->exec();
+        // Without an owner to take it along, the box would outlive the application.
+        if (m_box && !m_box->parentWidget())
+            delete m_box;
+    }
+
+private:
+    static void Prepare(QMessageBox& box)
+    {
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
     }
+
+    // Owned by its owner window; gone with it.
+    QPointer<QMessageBox> m_box;
 };
 
 MessageErrorBox g_messageBox;

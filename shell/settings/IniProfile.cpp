@@ -3,6 +3,8 @@
 
 #include "settings/Utf16Bytes.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <limits>
 
@@ -116,8 +118,11 @@ LineParts ParseLine(const std::string& text, std::size_t begin, std::size_t end)
 
 QString Decode(const std::string& text, Span span)
 {
-    return QString::fromUtf8(text.data() + span.Begin,
-                             static_cast<qsizetype>(span.End - span.Begin));
+    // Unlike QString::fromUtf8, keeps a U+FEFF at the start of a value.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder(QByteArrayView(text.data() + span.Begin,
+                                  static_cast<qsizetype>(span.End - span.Begin)));
 }
 
 std::uint32_t Mix(std::uint32_t hash, char32_t point)
@@ -203,15 +208,12 @@ std::optional<IniProfile> IniProfile::Parse(std::string bytes)
     if (text.size() > std::numeric_limits<std::uint32_t>::max() / 2)
         return std::nullopt;
 
-    // Counted first, so that the index is allocated once at its size.
-    std::size_t count = 0;
-    for (std::size_t at = profile.m_begin; at < text.size();) {
-        const std::size_t end = ContentEnd(text, at);
-        if (ParseLine(text, at, end).LineKind != Kind::Other)
-            ++count;
-        at = NextLine(text, end);
-    }
-    profile.m_records.reserve(count + 16);
+    // Allocated once, for a record on every line: the room that comment
+    // and empty lines leave unused is never touched, so it takes no memory.
+    const std::size_t breaks =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                 std::count(text.begin(), text.end(), '\r'));
+    profile.m_records.reserve(breaks + 16);
     for (std::size_t at = profile.m_begin; at < text.size();) {
         const std::size_t end = ContentEnd(text, at);
         const LineParts parts = ParseLine(text, at, end);

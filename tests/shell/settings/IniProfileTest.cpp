@@ -111,7 +111,7 @@ struct WriteRow {
     std::string before;
     const char* section;
     const char* key;
-    const char* value;
+    QString value;
     std::string after;
 };
 
@@ -170,6 +170,8 @@ TEST(IniProfileWrite, ResultingFile)
         {"blanks around the given names are dropped", "", " Form ", " Left ", "1",
          "[Form]\nLeft=1\n"},
         {"value with = and ]", "", "Form", "Key", "a=b]c", "[Form]\nKey=a=b]c\n"},
+        {"value starting with a byte order mark", "", "Form", "Key", QChar(0xFEFF) + QString("x"),
+         "[Form]\nKey=\xEF\xBB\xBFx\n"},
         {"UTF-16 little endian stays so", Utf16(u"[Form]\r\nLeft=1\r\n", false), "Memory",
          "Contents", "\xC3\xB7",
          Utf16(u"[Form]\r\nLeft=1\r\n\r\n[Memory]\r\nContents=\u00f7\r\n", false)},
@@ -182,11 +184,11 @@ TEST(IniProfileWrite, ResultingFile)
     for (const WriteRow& row : rows) {
         SCOPED_TRACE(row.name);
         IniProfile profile = Parsed(row.before);
-        EXPECT_TRUE(profile.SetValue(QString::fromUtf8(row.section), QString::fromUtf8(row.key),
-                                     QString::fromUtf8(row.value)));
+        EXPECT_TRUE(
+            profile.SetValue(QString::fromUtf8(row.section), QString::fromUtf8(row.key), row.value));
         EXPECT_EQ(Bytes(profile), row.after);
         EXPECT_EQ(profile.Value(QString::fromUtf8(row.section), QString::fromUtf8(row.key)),
-                  QString::fromUtf8(row.value).trimmed());
+                  row.value.trimmed());
     }
 }
 
