@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/SessionEnd.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
@@ -90,6 +91,7 @@ void StartProgram(Program& program)
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
+    new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     program.Calcul->setWindowIconText(QLatin1String(ApplicationTitle));

@@ -29,14 +29,29 @@ void InstallErrorBox(ErrorBox* box);
 void ReportError(const std::exception& fault);
 
 // Runs one handler body; every fault stops at this edge and is reported, so
-// that no exception ever travels through Qt's event loop.
+// that no exception ever travels through Qt's event loop. Tells whether the
+// body ran to its end.
 template <typename Body>
-void Guard(Body&& body)
+bool Guard(Body&& body)
 {
     try {
         std::forward<Body>(body)();
+        return true;
     } catch (const std::exception& fault) {
         ReportError(fault);
+        return false;
+    }
+}
+
+// The same where nobody is there to answer a box: a fault only ends the body.
+template <typename Body>
+bool GuardQuietly(Body&& body)
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "Calculator.h"
 #include "NumberText.h"
 #include "dialogs/ErrorReport.h"
@@ -121,7 +123,11 @@ void TCalcul::FormClose()
 
 void TCalcul::ApplySettings(const StoredSettings& settings)
 {
-    move(settings.Left, settings.Top);
+    // As stored, off the screen too, but within what X11 can place (16-bit
+    // coordinates): beyond it Qt's geometry arithmetic overflows.
+    constexpr int PlaceLimit = 32767;
+    move(std::clamp(settings.Left, -PlaceLimit, PlaceLimit),
+         std::clamp(settings.Top, -PlaceLimit, PlaceLimit));
     m_menu->SetShowHint(settings.ShowHint);
     m_menu->SetAudibleWarning(settings.WarningBeep);
     // An unreadable memory text is reported now and leaves the memory
@@ -188,18 +194,28 @@ void TCalcul::contextMenuEvent(QContextMenuEvent* event)
     });
 }
 
+void TCalcul::EndSession()
+{
+    m_sessionEnding = true;
+    close();
+}
+
 void TCalcul::closeEvent(QCloseEvent* event)
 {
-    bool saved = false;
-    Guard([&] {
-        FormClose();
-        saved = true;
-    });
-    // A failed save keeps the window open; the next close tries again.
-    if (saved)
+    const auto save = [this] { FormClose(); };
+    // A file that cannot be written must not keep the window open for good:
+    // after one box, the next close tries once more and ends whatever comes
+    // of it. At the end of the session no one is there to answer a box.
+    if (m_saveFailed || m_sessionEnding) {
+        GuardQuietly(save);
         event->accept();
-    else
+        return;
+    }
+    m_saveFailed = !Guard(save);
+    if (m_saveFailed)
         event->ignore();
+    else
+        event->accept();
 }
 
 }  // namespace tabulo

@@ -56,6 +56,10 @@ public:
     void FormCreate();
     void FormClose();
 
+    // The end of the desktop session: a close that saves and always ends,
+    // without a box.
+    void EndSession();
+
     // The Extend/Shrink key: switches between the two layouts.
     void ShowTrigButtonClick();
 
@@ -80,6 +84,8 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    bool m_saveFailed = false;     // a close was abandoned for a failed save
+    bool m_sessionEnding = false;  // EndSession is closing the window
 };
 
 }  // namespace tabulo

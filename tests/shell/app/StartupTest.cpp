@@ -183,21 +183,6 @@ TEST_F(StartupTest, CloseSavesWhatTheUserChanged)
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << " in\n" << text.toStdString();
 }
 
-TEST_F(StartupTest, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
-{
-    Start();
-    QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    Window().close();
-    EXPECT_TRUE(Window().isVisible());
-    Window().close();
-    EXPECT_TRUE(Window().isVisible());
-    EXPECT_EQ(m_box.Texts(), std::vector<QString>(2, QStringLiteral("Unable to write to tabcal21.INI.")));
-    QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Window().close();
-    EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=0")));
-}
-
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileInstructionsAreOpen)
 {
     Start();

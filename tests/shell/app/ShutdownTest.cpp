@@ -1,0 +1,107 @@
+// The close of the main window when its save fails, the end of the desktop
+// session, and window places beyond what the window system can hold.
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+
+#include "CalculFixture.h"
+#include "window/TCalcul.h"
+
+namespace tabulo {
+namespace {
+
+using ShutdownTest = ProgramFixture;
+
+const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
+
+void SetFolderWritable(const QString& folder, bool writable)
+{
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
+    if (writable)
+        permissions |= QFile::WriteOwner;
+    QFile::setPermissions(folder, permissions);
+}
+
+TEST_F(ShutdownTest, AFailedSaveKeepsTheWindowOpenOnceThenTheNextCloseEnds)
+{
+    Start();
+    SetFolderWritable(ConfigFolder(), false);
+    Window().close();
+    EXPECT_TRUE(Window().isVisible()) << "the first close is abandoned";
+    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite});
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite}) << "no second box";
+    SetFolderWritable(ConfigFolder(), true);
+    EXPECT_TRUE(SettingsText().isEmpty());
+}
+
+TEST_F(ShutdownTest, AFileMendedAfterTheBoxIsSavedByTheNextClose)
+{
+    Start();
+    SetFolderWritable(ConfigFolder(), false);
+    Window().close();
+    ASSERT_TRUE(Window().isVisible());
+    SetFolderWritable(ConfigFolder(), true);
+    Type("7");
+    Stroke(Qt::Key_F8);  // M+
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=7")));
+}
+
+TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
+{
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        WriteSettings(QStringLiteral("[Memory]\nContents=41\n"));
+        Start();
+        Type("1");
+        Stroke(Qt::Key_F8);
+        ASSERT_EQ(::raise(signal), 0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+        EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=42")));
+        EXPECT_TRUE(m_box.Texts().empty());
+        TheProgram().Calcul.reset();
+    }
+}
+
+TEST_F(ShutdownTest, TheEndOfTheSessionEndsWhenTheSaveFails)
+{
+    Start();
+    SetFolderWritable(ConfigFolder(), false);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+    EXPECT_TRUE(m_box.Texts().empty()) << "no one is there to answer a box";
+    SetFolderWritable(ConfigFolder(), true);
+}
+
+TEST_F(ShutdownTest, PlacesBeyondTheWindowSystemAreClamped)
+{
+    const struct {
+        const char* name;
+        const char* stored;
+        int left;
+        int top;
+    } rows[] = {
+        {"largest integers", "Left=2147483647\nTop=2147483600", 32767, 32767},
+        {"smallest integers", "Left=-2147483648\nTop=-$7FFFFFFF", -32767, -32767},
+        {"off the screen, within reach", "Left=-100\nTop=30000", -100, 30000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSettings(QStringLiteral("[Form]\n") + QLatin1String(row.stored) + '\n');
+        Start();
+        EXPECT_EQ(Window().pos(), QPoint(row.left, row.top));
+        EXPECT_EQ(Window().size(), QSize(TCalcul::ClientWidth, TCalcul::CompactHeight));
+        Window().close();
+        const QString text = SettingsText();
+        EXPECT_TRUE(text.contains(QStringLiteral("Left=%1\n").arg(Window().x()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Top=%1\n").arg(Window().y()))) << text.toStdString();
+        TheProgram().Calcul.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tabulo
