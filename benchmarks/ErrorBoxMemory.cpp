@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private memory of the real program after 100 and after 10,000 error boxes:
 // a fault typed into the main window, its box answered by a timer.
 #include <QAbstractButton>

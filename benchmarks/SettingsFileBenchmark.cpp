@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and save of a huge settings file (105 MB, 10.5 million short lines in
 // the section that every entry of the program reads), each in a fresh
 // process, with its time and peak memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long runs for CI, after the sanitizer build in build-sanitize: a million
 # random keys through tabulo-keys under the sanitizers with the display
 # checked, then the settings reader and writer fuzzed for 60 seconds

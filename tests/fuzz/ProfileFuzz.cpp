@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings reader and writer: any file text, then a
 // series of writes. Checked: the text goes back unchanged, each write reads
 // back as written and loses no other line, every earlier write still reads

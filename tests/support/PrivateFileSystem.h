@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small file system of the test's own, for saves on a full disk: a tmpfs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // random-keys SEED COUNT: prints COUNT random keys in the key language of
 // tabulo-keys, one a line, from every action that has a key name.
 // random-keys --check: reads what tabulo-keys printed for them and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close of the main window when its save fails, the end of the desktop
 // session, and window places beyond what the window system can hold.
 #include <QFile>

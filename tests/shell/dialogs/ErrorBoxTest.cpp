@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own error box, opened for real and answered by a timer.
 #include <QAbstractButton>
 #include <QApplication>
