@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Private memory of the real program after 100 and after 10,000 error boxes:
-// a fault typed into the main window, its box answered by a timer.
+// Private memory of the real program after 100 and after 10,000 error boxes
+// (or as many as the first argument says): a fault typed into the main
+// window, its box answered by a timer.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -9,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,20 +23,39 @@
 
 namespace {
 
-// Private_Clean + Private_Dirty of the whole process, in kB.
-long PrivateKilobytes()
+struct Memory {
+    long Private = 0;        // Private_Clean + Private_Dirty, kB
+    long SharedImages = 0;   // of that, the X server's shared-memory images
+    long Heap = 0;           // bytes malloc has handed out, kB
+};
+
+// The backing store of a window is a SysV shared-memory segment that only
+// this process has touched, so it counts as private; its size follows the
+// windows shown last, not what the program keeps.
+Memory Measure()
 {
-    std::ifstream rollup("/proc/self/smaps_rollup");
+    Memory memory;
+    std::ifstream maps("/proc/self/smaps");
     std::string line;
-    long total = 0;
-    while (std::getline(rollup, line)) {
+    bool image = false;
+    while (std::getline(maps, line)) {
         std::istringstream words(line);
-        std::string name;
+        std::string first;
+        words >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            image = line.find("/SYSV") != std::string::npos;
+            continue;
+        }
         long kilobytes = 0;
-        if (words >> name >> kilobytes && name.rfind("Private_", 0) == 0)
-            total += kilobytes;
+        if (first.rfind("Private_", 0) == 0 && words >> kilobytes) {
+            memory.Private += kilobytes;
+            if (image)
+                memory.SharedImages += kilobytes;
+        }
     }
-    return total;
+    const struct mallinfo2 heap = mallinfo2();
+    memory.Heap = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    return memory;
 }
 
 void TypeFault(QWindow* window)
@@ -69,16 +92,24 @@ int main(int argc, char** argv)
     });
     answer.start(0);
 
-    long after100 = 0;
-    for (int fault = 1; fault <= 10000; ++fault) {
+    // The first hundred take the one-off costs: fonts, icons, the box itself.
+    const int faults = argc > 1 ? std::atoi(argv[1]) : 10000;
+    Memory after100;
+    for (int fault = 1; fault <= faults; ++fault) {
         TypeFault(window);
         if (fault == 100)
-            after100 = PrivateKilobytes();
+            after100 = Measure();
     }
-    const long after10000 = PrivateKilobytes();
+    const Memory after = Measure();
     std::printf("platform %s, boxes answered %d\n",
                 qPrintable(QGuiApplication::platformName()), boxes);
-    std::printf("private memory after 100 faults: %ld kB, after 10000: %ld kB (%+.1f %%)\n",
-                after100, after10000, 100.0 * (after10000 - after100) / after100);
+    const auto print = [&](const char* what, long before, long now) {
+        std::printf("%-44s after 100 faults %6ld kB, after %d %6ld kB (%+.1f %%)\n", what, before,
+                    faults, now, 100.0 * static_cast<double>(now - before) / static_cast<double>(before));
+    };
+    print("private memory", after100.Private, after.Private);
+    print("private memory but shared-memory images", after100.Private - after100.SharedImages,
+          after.Private - after.SharedImages);
+    print("heap in use", after100.Heap, after.Heap);
     return 0;
 }
