@@ -24,34 +24,21 @@
 namespace {
 
 struct Memory {
-    long Private = 0;        // Private_Clean + Private_Dirty, kB
-    long SharedImages = 0;   // of that, the X server's shared-memory images
-    long Heap = 0;           // bytes malloc has handed out, kB
+    long Private = 0;  // Private_Clean + Private_Dirty of the whole process, kB
+    long Heap = 0;     // what malloc has handed out, kB
 };
 
-// The backing store of a window is a SysV shared-memory segment that only
-// this process has touched, so it counts as private; its size follows the
-// windows shown last, not what the program keeps.
 Memory Measure()
 {
     Memory memory;
-    std::ifstream maps("/proc/self/smaps");
+    std::ifstream rollup("/proc/self/smaps_rollup");
     std::string line;
-    bool image = false;
-    while (std::getline(maps, line)) {
+    while (std::getline(rollup, line)) {
         std::istringstream words(line);
-        std::string first;
-        words >> first;
-        if (first.find('-') != std::string::npos && first.back() != ':') {
-            image = line.find("/SYSV") != std::string::npos;
-            continue;
-        }
+        std::string name;
         long kilobytes = 0;
-        if (first.rfind("Private_", 0) == 0 && words >> kilobytes) {
+        if (words >> name >> kilobytes && name.rfind("Private_", 0) == 0)
             memory.Private += kilobytes;
-            if (image)
-                memory.SharedImages += kilobytes;
-        }
     }
     const struct mallinfo2 heap = mallinfo2();
     memory.Heap = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
@@ -104,12 +91,10 @@ int main(int argc, char** argv)
     std::printf("platform %s, boxes answered %d\n",
                 qPrintable(QGuiApplication::platformName()), boxes);
     const auto print = [&](const char* what, long before, long now) {
-        std::printf("%-44s after 100 faults %6ld kB, after %d %6ld kB (%+.1f %%)\n", what, before,
+        std::printf("%-15s after 100 faults %6ld kB, after %d %6ld kB (%+.1f %%)\n", what, before,
                     faults, now, 100.0 * static_cast<double>(now - before) / static_cast<double>(before));
     };
     print("private memory", after100.Private, after.Private);
-    print("private memory but shared-memory images", after100.Private - after100.SharedImages,
-          after.Private - after.SharedImages);
     print("heap in use", after100.Heap, after.Heap);
     return 0;
 }
