@@ -24,7 +24,7 @@
 namespace {
 
 struct Memory {
-    long Private = 0;  // Private_Clean + Private_Dirty of the whole process, kB
+    long Private = 0;  // Private_Dirty of the whole process, kB
     long Heap = 0;     // what malloc has handed out, kB
 };
 
@@ -37,7 +37,10 @@ Memory Measure()
         std::istringstream words(line);
         std::string name;
         long kilobytes = 0;
-        if (words >> name >> kilobytes && name.rfind("Private_", 0) == 0)
+        // Not Private_Clean: that counts the code pages of the Qt libraries
+        // while no other process maps them, and swings by 15 MB as other Qt
+        // programs start and end.
+        if (words >> name >> kilobytes && name == "Private_Dirty:")
             memory.Private += kilobytes;
     }
     const struct mallinfo2 heap = mallinfo2();
@@ -94,7 +97,7 @@ int main(int argc, char** argv)
         std::printf("%-15s after 100 faults %6ld kB, after %d %6ld kB (%+.1f %%)\n", what, before,
                     faults, now, 100.0 * static_cast<double>(now - before) / static_cast<double>(before));
     };
-    print("private memory", after100.Private, after.Private);
+    print("private dirty", after100.Private, after.Private);
     print("heap in use", after100.Heap, after.Heap);
     return 0;
 }

@@ -212,10 +212,7 @@ void TCalcul::closeEvent(QCloseEvent* event)
         return;
     }
     m_saveFailed = !Guard(save);
-    if (m_saveFailed)
-        event->ignore();
-    else
-        event->accept();
+    event->setAccepted(!m_saveFailed);
 }
 
 }  // namespace tabulo
