@@ -15,7 +15,10 @@ namespace tabulo {
 namespace {
 
 constexpr int Signals[] = {SIGTERM, SIGHUP};
-int g_pipe[2] = {-1, -1};
+// The newest SessionEnd takes the signals; the handlers that were there
+// before the first one come back when it goes.
+SessionEnd* g_current = nullptr;
+volatile sig_atomic_t g_writeEnd = -1;
 struct sigaction g_oldActions[std::size(Signals)];
 
 extern "C" void OnSignal(int)
@@ -23,7 +26,7 @@ extern "C" void OnSignal(int)
     const int savedErrno = errno;
     const char byte = 1;
     // A full pipe already holds an end that has not been seen yet.
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &byte, 1);
     errno = savedErrno;
 }
 
@@ -32,44 +35,43 @@ extern "C" void OnSignal(int)
 SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
     : QObject(parent), m_end(std::move(end))
 {
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        g_pipe[0] = g_pipe[1] = -1;
-    } else {
-        m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        auto* notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
             char bytes[16];
-            while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+            while (::read(m_pipe[0], bytes, sizeof bytes) > 0) {
             }
-            Ended();
+            m_end();
         });
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < std::size(Signals); ++i)
-            ::sigaction(Signals[i], &action, &g_oldActions[i]);
+        if (!g_current) {
+            struct sigaction action {};
+            action.sa_handler = OnSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            for (std::size_t i = 0; i < std::size(Signals); ++i)
+                ::sigaction(Signals[i], &action, &g_oldActions[i]);
+        }
+        g_current = this;
+        g_writeEnd = m_pipe[1];
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { Ended(); });
+                [this](QSessionManager&) { m_end(); });
     }
 }
 
 SessionEnd::~SessionEnd()
 {
-    if (g_pipe[0] < 0)
-        return;
-    for (std::size_t i = 0; i < std::size(Signals); ++i)
-        ::sigaction(Signals[i], &g_oldActions[i], nullptr);
-    delete m_notifier;
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
-}
-
-void SessionEnd::Ended()
-{
-    m_end();
+    if (g_current == this) {
+        g_writeEnd = -1;
+        g_current = nullptr;
+        for (std::size_t i = 0; i < std::size(Signals); ++i)
+            ::sigaction(Signals[i], &g_oldActions[i], nullptr);
+    }
+    for (int fd : m_pipe) {
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 }  // namespace tabulo
