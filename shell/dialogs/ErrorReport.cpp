@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "Cp1252.h"
 #include "Faults.h"
@@ -32,9 +33,29 @@ QWidget* OwnerWindow()
     return fallback;
 }
 
+// Qt 6 ends a message box by closing its window, and a closed window is
+// destroyed and made anew at the next showing, at a cost in memory that Qt
+// never gives back. Hiding ends the box just as well and keeps the window.
+class HideInsteadOfClose : public QObject {
+public:
+    explicit HideInsteadOfClose(QWidget* box) : QObject(box), m_box(box) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        m_box->hide();
+        return true;
+    }
+
+private:
+    QWidget* m_box;
+};
+
 // The program's error box: the application title as caption, the stop icon,
 // one OK button, modal over all the program's windows. One box serves every
-// report: each new QMessageBox keeps about 2 KB that Qt never gives back.
+// report, with one window: each new box or window keeps memory that Qt never
+// gives back (about 1.4 KB a box).
 class MessageErrorBox : public ErrorBox {
 public:
     void Show(const QString& caption, const QString& text) override
@@ -50,12 +71,16 @@ public:
         if (!m_box) {
             m_box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             Prepare(*m_box);
+            m_keepWindow = new HideInsteadOfClose(m_box);
         } else {
             if (m_box->parentWidget() != owner)
                 m_box->setParent(owner, m_box->windowFlags());
             m_box->setWindowTitle(caption);
             m_box->setText(text);
         }
+        // A new owner gives the box a new window; installing again is harmless.
+        m_box->winId();
+        m_box->windowHandle()->installEventFilter(m_keepWindow);
         m_box->exec();
         // Without an owner to take it along, the box would outlive the application.
         if (m_box && !m_box->parentWidget())
@@ -71,6 +96,7 @@ private:
 
     // Owned by its owner window; gone with it.
     QPointer<QMessageBox> m_box;
+    HideInsteadOfClose* m_keepWindow = nullptr;  // owned by the box
 };
 
 MessageErrorBox g_messageBox;

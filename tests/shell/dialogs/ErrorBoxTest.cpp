@@ -20,6 +20,7 @@ struct SeenBox {
     QWidget* Owner = nullptr;
     Qt::WindowModality Modality = Qt::NonModal;
     Qt::TextFormat Format = Qt::AutoText;
+    WId Window = 0;  // the native window while it is shown
 };
 
 class ErrorBoxTest : public CalculFixture {
@@ -47,7 +48,8 @@ protected:
                 return;
             answer.stop();
             seen = {box,          box->windowTitle(),     box->text(),
-                    box->parentWidget(), box->windowModality(), box->textFormat()};
+                    box->parentWidget(), box->windowModality(), box->textFormat(),
+                    box->internalWinId()};
             box->button(QMessageBox::Ok)->click();
         });
         answer.start(10);
@@ -70,6 +72,8 @@ TEST_F(ErrorBoxTest, OneBoxServesEveryFault)
     Type("c");
     const SeenBox second = Fault("2^100000=");
     EXPECT_EQ(second.Box, first.Box) << "the same box again";
+    EXPECT_NE(first.Window, WId(0));
+    EXPECT_EQ(second.Window, first.Window) << "in the same window";
     EXPECT_EQ(second.Text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(second.Owner, &Window());
     EXPECT_EQ(QApplication::topLevelWidgets().count(first.Box.data()), 1);
