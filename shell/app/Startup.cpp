@@ -94,13 +94,13 @@ void StartProgram(Program& program)
     new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
-    program.Calcul->setWindowIconText(QLatin1String(ApplicationTitle));
+    calcul->setWindowIconText(QLatin1String(ApplicationTitle));
     // The fonts are found before the window appears, so that it is painted
     // as soon as it is mapped rather than standing empty while Qt builds its
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
-    program.Calcul->show();
+    calcul->show();
 
     calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
                                                BuiltWhenFirstOpened(program.AboutCalc));

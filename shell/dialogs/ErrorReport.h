@@ -28,31 +28,34 @@ void InstallErrorBox(ErrorBox* box);
 // faults carry their message as what().
 void ReportError(const std::exception& fault);
 
+// Runs a body and tells whether it ran to its end; a fault stops at this
+// edge and goes to `onFault`.
+template <typename Body, typename OnFault>
+bool CatchFault(Body&& body, OnFault&& onFault)
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const std::exception& fault) {
+        onFault(fault);
+        return false;
+    }
+}
+
 // Runs one handler body; every fault stops at this edge and is reported, so
 // that no exception ever travels through Qt's event loop. Tells whether the
 // body ran to its end.
 template <typename Body>
 bool Guard(Body&& body)
 {
-    try {
-        std::forward<Body>(body)();
-        return true;
-    } catch (const std::exception& fault) {
-        ReportError(fault);
-        return false;
-    }
+    return CatchFault(std::forward<Body>(body), ReportError);
 }
 
 // The same where nobody is there to answer a box: a fault only ends the body.
 template <typename Body>
 bool GuardQuietly(Body&& body)
 {
-    try {
-        std::forward<Body>(body)();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CatchFault(std::forward<Body>(body), [](const std::exception&) {});
 }
 
 }  // namespace tabulo
