@@ -10,6 +10,7 @@
 
 #include "app/Accessibility.h"
 #include "app/SessionEnd.h"
+#include "app/Translations.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
@@ -87,6 +88,7 @@ void StartProgram(Program& program)
     QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
     QApplication::setWindowIcon(ApplicationIcon());
 
+    program.Language = InstallUserLanguage();
     InstallAccessibility();
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();

@@ -10,15 +10,17 @@ namespace tabulo {
 class TAboutCalc;
 class TCalcul;
 class TInstructions;
+class Translations;
 
 // The name of the desktop entry, the icon and the AppStream data, which the
 // desktop matches with the window's class.
 constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
 
-// The program's one calculator and its three windows, alive until the
-// program ends once built; the Instructions and About windows are built when
-// the menu first opens them.
+// The program's language, its one calculator and its three windows, alive
+// until the program ends once built; the Instructions and About windows are
+// built when the menu first opens them.
 struct Program {
+    std::unique_ptr<Translations> Language;  // none for English
     Calculator Engine;
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
@@ -29,7 +31,8 @@ struct Program {
 };
 
 // Everything before the event loop, in order: the application id and icon,
-// then the main window with its settings loaded and shown.
+// the user's language, then the main window with its settings loaded and
+// shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

@@ -7,13 +7,15 @@
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyTable.h"
+#include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
 #include "window/SurfaceKey.h"
 
 namespace tabulo {
 namespace {
 
-const char* const MempanelHint = "Double click toggles show operator";
+const char* const MempanelHint =
+    QT_TRANSLATE_NOOP("tabulo::Keypad", "Double click toggles show operator");
 
 }  // namespace
 
@@ -21,7 +23,7 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
 {
     m_mempanel = new BevelPanel("Mempanel", QRect(8, 4, 20, 17), Qt::AlignCenter,
                                 QColor(255, 0, 0), &window);
-    m_mempanel->setToolTip(QLatin1String(MempanelHint));
+    m_mempanel->setToolTip(tr(MempanelHint));
     m_resultPanel = new BevelPanel("ResultPanel", QRect(29, 4, 114, 17),
                                    Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 0), &window);
     m_resultPanel->SetCaption(QStringLiteral("-1234567890123"));
@@ -46,7 +48,7 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_equals->SetDefault(true);
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop
     m_equals->setFocus(Qt::OtherFocusReason);
-    Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
+    Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(KeypadDisplay::tr("Degrees"));
 }
 
 KeyButton* Keypad::Key(const QString& objectName) const

@@ -40,9 +40,9 @@ void KeypadDisplay::SetIndicatorCaption(const std::string& text)
     if (caption.isEmpty())
         indicator->setAccessibleDescription(QString());
     else if (caption == QLatin1String("M"))
-        indicator->setAccessibleDescription(QStringLiteral("Memory holds a value"));
+        indicator->setAccessibleDescription(tr("Memory holds a value"));
     else
-        indicator->setAccessibleDescription(QStringLiteral("Pending operator"));
+        indicator->setAccessibleDescription(tr("Pending operator"));
 }
 
 void KeypadDisplay::FocusEqualsButton()
@@ -61,8 +61,7 @@ void KeypadDisplay::SetDegRadCaption(const std::string& text)
     KeyButton* key = m_keypad.Key(QStringLiteral("DegRadButton"));
     key->SetCaption(FromCp1252(text));
     // The caption's capitals say the mode; a screen reader says it in words.
-    key->setAccessibleDescription(m_calculator.State().DegreeMode ? QStringLiteral("Degrees")
-                                                                  : QStringLiteral("Radians"));
+    key->setAccessibleDescription(m_calculator.State().DegreeMode ? tr("Degrees") : tr("Radians"));
 }
 
 }  // namespace tabulo
