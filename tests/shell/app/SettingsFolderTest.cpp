@@ -51,7 +51,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TEST_F(SettingsFolderTest, TheUsersLookAlikeFilesSurviveEveryEnd)
+TEST_F(SettingsFolderTest, TheUsersLookAlikeFilesSurviveACloseAndASigterm)
 {
     for (const ProgramEnd& row : Ends) {
         SCOPED_TRACE(row.name);
