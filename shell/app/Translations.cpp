@@ -45,14 +45,13 @@ QString ChooseCatalogue(const QStringList& uiLanguages)
     return QString();
 }
 
-QString TranslationsFolder()
+QString TranslationsFolder(const QString& programFolder)
 {
-    const QString program = QCoreApplication::applicationDirPath();
     const QString installed =
-        program + QLatin1Char('/') + QStringLiteral(TABULO_TRANSLATIONS_FROM_PROGRAM);
+        programFolder + QLatin1Char('/') + QStringLiteral(TABULO_TRANSLATIONS_FROM_PROGRAM);
     if (QFileInfo(installed).isDir())
         return installed;
-    return program + QStringLiteral("/translations");
+    return programFolder + QStringLiteral("/translations");
 }
 
 Translations::Translations(const QString& language, const QString& folder)
@@ -79,7 +78,8 @@ std::unique_ptr<Translations> InstallUserLanguage()
     const QString language = ChooseCatalogue(QLocale::system().uiLanguages());
     if (language.isEmpty())
         return nullptr;
-    auto translations = std::make_unique<Translations>(language, TranslationsFolder());
+    auto translations = std::make_unique<Translations>(
+        language, TranslationsFolder(QCoreApplication::applicationDirPath()));
     if (!translations->Loaded())
         return nullptr;
     return translations;

@@ -18,9 +18,10 @@ QStringList CatalogueLanguages();
 // territory serves that territory only: pt_BR is not given to pt-PT.
 QString ChooseCatalogue(const QStringList& uiLanguages);
 
-// The program's catalogues: installed, relative to the program's own
-// prefix; in a build tree, the build's own beside the program.
-QString TranslationsFolder();
+// The program's catalogues for a program in the folder: installed, relative
+// to the program's own prefix; in a build tree, the build's own beside the
+// program.
+QString TranslationsFolder(const QString& programFolder);
 
 // The program's catalogue of one language, and Qt's own (qtbase_XX, the
 // standard buttons and context menus) when it is installed, in use while
