@@ -13,14 +13,6 @@ bool Grabbable(const QRect& window, const QRect& area)
     return shown.width() >= GrabSize && shown.height() >= GrabSize;
 }
 
-// How far apart two rectangles are, squared; 0 when they touch or overlap.
-qint64 GapSquared(const QRect& a, const QRect& b)
-{
-    const qint64 dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
-    const qint64 dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
-    return dx * dx + dy * dy;
-}
-
 // The window's coordinate on one axis moved just far enough to lie in the
 // area's span, or the span's start when the window is longer.
 int IntoSpan(int start, int length, int spanStart, int spanLength)
@@ -32,22 +24,28 @@ int IntoSpan(int start, int length, int spanStart, int spanLength)
 
 QPoint PlaceOnScreens(const QRect& window, const QList<QRect>& availableAreas)
 {
-    if (availableAreas.isEmpty() ||
-        std::any_of(availableAreas.begin(), availableAreas.end(),
+    if (std::any_of(availableAreas.begin(), availableAreas.end(),
                     [&](const QRect& area) { return Grabbable(window, area); }))
         return window.topLeft();
-    // The first of equally near screens: Qt lists the primary one first.
-    const QRect* nearest = &availableAreas.front();
-    qint64 nearestGap = std::numeric_limits<qint64>::max();
+    return NearestFullyOn(window, availableAreas);
+}
+
+QPoint NearestFullyOn(const QRect& window, const QList<QRect>& availableAreas)
+{
+    QPoint nearest = window.topLeft();
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    // The first of equally near places: Qt lists the primary screen first.
     for (const QRect& area : availableAreas) {
-        const qint64 gap = GapSquared(window, area);
-        if (gap < nearestGap) {
-            nearest = &area;
-            nearestGap = gap;
+        const QPoint place(IntoSpan(window.x(), window.width(), area.x(), area.width()),
+                           IntoSpan(window.y(), window.height(), area.y(), area.height()));
+        const qint64 dx = place.x() - window.x();
+        const qint64 dy = place.y() - window.y();
+        if (dx * dx + dy * dy < nearestDistance) {
+            nearest = place;
+            nearestDistance = dx * dx + dy * dy;
         }
     }
-    return QPoint(IntoSpan(window.x(), window.width(), nearest->x(), nearest->width()),
-                  IntoSpan(window.y(), window.height(), nearest->y(), nearest->height()));
+    return nearest;
 }
 
 }  // namespace tabulo

@@ -14,9 +14,12 @@ constexpr int GrabSize = 24;
 
 // Where a window stored at `window` opens, given the screens' available
 // areas: where it was stored when at least GrabSize × GrabSize of it shows on
-// one of them, else the nearest place fully on the nearest one (its top-left
-// corner when the window is larger than the area). With no screens, where it
-// was stored.
+// one of them, else NearestFullyOn. With no screens, where it was stored.
 QPoint PlaceOnScreens(const QRect& window, const QList<QRect>& availableAreas);
+
+// The nearest place where the window lies fully on one of the areas (at an
+// area's top-left corner where the window is larger); with no areas, where
+// it is.
+QPoint NearestFullyOn(const QRect& window, const QList<QRect>& availableAreas);
 
 }  // namespace tabulo

@@ -38,6 +38,14 @@ const char* const MenuHint = "Right Click for Menu";
 const char* const ExtendCaption = "Exte&nd";
 const char* const ShrinkCaption = "Shri&nk";
 
+QList<QRect> AvailableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
 }  // namespace
 
 TCalcul::TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent)
@@ -152,10 +160,23 @@ void TCalcul::PlaceWindow()
                         std::clamp(m_storedPlace.y(), -PlaceLimit, PlaceLimit));
     // A place off every screen (one unplugged since, a hand-edited file)
     // comes back onto the nearest; any other stays as stored.
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    move(PlaceOnScreens(QRect(stored, size()), areas));
+    const QPoint place = PlaceOnScreens(QRect(stored, size()), AvailableAreas());
+    m_placeMended = place != stored;
+    move(place);
+}
+
+void TCalcul::moveEvent(QMoveEvent* event)
+{
+    // A place brought back onto a screen was fitted to the window alone:
+    // once the window manager has framed it, the frame is fitted too.
+    Guard([this] {
+        const QRect frame = frameGeometry();
+        if (!m_placeMended || frame.size() == size())
+            return;
+        m_placeMended = false;
+        move(NearestFullyOn(frame, AvailableAreas()));
+    });
+    QWidget::moveEvent(event);
 }
 
 StoredSettings TCalcul::CurrentSettings() const

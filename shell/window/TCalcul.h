@@ -74,6 +74,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +92,7 @@ private:
     ActivationRecord* m_activation = nullptr;
     const bool m_placesOwnWindows;
     QPoint m_storedPlace;          // Left and Top as read
+    bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
     bool m_shown = false;          // the window was shown once
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window

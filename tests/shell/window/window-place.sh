@@ -4,7 +4,9 @@
 # to the saved one:
 #   window-place.sh PROGRAM x11       on a 1280 × 1024 X server without a
 #       window manager, a place off every screen opens fully on it and one
-#       partly on it opens exactly as stored; each is saved where it is
+#       partly on it opens exactly as stored; then under openbox, the one
+#       off every screen opens with its frame fully on it; each is saved
+#       where it is
 #   window-place.sh PROGRAM wayland   as a native client of a headless
 #       compositor, which places the window itself: the stored place and
 #       on-top switch are written back as they were read
@@ -75,6 +77,27 @@ x11_shows_at() {
     [ "$(x11_place)" = "$1" ]
 }
 
+# The window manager's frame around the window, as "left,top right,bottom",
+# once the window manager has told its size.
+x11_frame() {
+    local window extents
+    window=$(xwininfo -name Tabulocalc 2> /dev/null | awk '/Window id:/ {print $4}')
+    [ -n "$window" ] || return 1
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null) || return 1
+    [[ $extents == *=* ]] || return 1
+    xwininfo -id "$window" | awk -v extents="${extents#*= }" '
+        BEGIN {split(extents, e, ", ")}
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print x - e[1] "," y - e[3], x + w + e[2] "," y + h + e[4]}'
+}
+
+# The frame's bottom right corner at the screen's; keeps the frame's place.
+x11_frame_in_the_corner() {
+    local frame
+    frame=$(x11_frame) && [[ $frame == *" 1280,1024" ]] && echo "${frame% *}" > "$work/frame"
+}
+
 case $platform in
 x11)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/server.log" &
@@ -86,6 +109,12 @@ x11)
     expect "$saved" "Left=1132 Top=880 Always on Top=1 "
     saved=$(run '[Form]\nLeft=1200\nTop=-100\n' x11_shows_at 1200,-100)
     expect "$saved" "Left=1200 Top=-100 Always on Top=1 "
+    openbox > "$work/openbox.log" 2>&1 &
+    pids+=("$!")
+    await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    saved=$(run '[Form]\nLeft=32767\nTop=32767\n' x11_frame_in_the_corner)
+    IFS=, read -r left top < "$work/frame"
+    expect "$saved" "Left=$left Top=$top Always on Top=1 "
     ;;
 wayland)
     export XDG_RUNTIME_DIR=$work/runtime
