@@ -23,22 +23,11 @@ struct SeenBox {
     WId Window = 0;  // the native window while it is shown
 };
 
-// The started program with its own error box, opened for real and answered
-// with OK by a timer.
+// The started program, whose own error box a test can open for real; it is
+// answered with OK by a timer. Between those boxes the recorder stands in,
+// so that an unexpected box fails the test instead of hanging it.
 class ErrorBoxFixture : public CalculFixture {
 protected:
-    void SetUp() override
-    {
-        CalculFixture::SetUp();
-        AllowModal(true);
-        InstallErrorBox(nullptr);
-    }
-    void TearDown() override
-    {
-        InstallErrorBox(&m_box);
-        CalculFixture::TearDown();
-    }
-
     // Types the keys, and answers the box they open with OK.
     SeenBox Fault(const QString& keys)
     {
@@ -55,7 +44,11 @@ protected:
             box->button(QMessageBox::Ok)->click();
         });
         answer.start(10);
+        InstallErrorBox(nullptr);
+        AllowModal(true);
         Type(keys);
+        AllowModal(false);
+        InstallErrorBox(&m_box);
         return seen;
     }
 };
