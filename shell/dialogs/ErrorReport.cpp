@@ -79,7 +79,7 @@ public:
         if (!m_box) {
             m_box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             Prepare(*m_box);
-            new HideInsteadOfClose(m_box);
+            new HideInsteadOfClose(m_box);  // owned by the box
         } else {
             if (m_box->parentWidget() != owner)
                 m_box->setParent(owner, m_box->windowFlags());
