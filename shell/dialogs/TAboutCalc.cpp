@@ -33,11 +33,12 @@ struct LabelLine {
 constexpr LabelLine Lines[] = {
     {"ProductName", 4, 8, 159, 13, "Tabulo Calculator for Windows", false},
     {"Version", 4, 28, 65, 13, "Version 2.1", false},
-    {"Copyright", 4, 47, 176, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "\u00a9 2026 the Tabulo developers"),
+    {"Copyright", 4, 47, 176, 13,
+     QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "\u00a9 2026 the Tabulo developers"), true},
+    {"Label1", 4, 76, 154, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "Free software under the"),
      true},
-    {"Label1", 4, 76, 154, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "Free software under the"), true},
-    {"Label2", 4, 92, 165, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "GNU GPL, version 3 or later;"),
-     true},
+    {"Label2", 4, 92, 165, 13,
+     QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "GNU GPL, version 3 or later;"), true},
     {"Label3", 4, 108, 140, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "with NO WARRANTY."), true},
 };
 

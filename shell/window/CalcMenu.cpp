@@ -19,8 +19,8 @@ CalcMenu::CalcMenu(QWidget& window, Calculator& calculator)
     AddEntry("Instructions1", QT_TR_NOOP("Instructions"), false, &CalcMenu::Instructions1Click);
     m_topset = AddEntry("Topset", QT_TR_NOOP("Always on Top"), true, &CalcMenu::TopsetClick);
     m_beeper = AddEntry("Beeper", QT_TR_NOOP("Audible Warning"), true, &CalcMenu::BeeperClick);
-    m_showMenuHint1 =
-        AddEntry("ShowMenuHint1", QT_TR_NOOP("Show Menu Hint"), true, &CalcMenu::ShowMenuHint1Click);
+    m_showMenuHint1 = AddEntry("ShowMenuHint1", QT_TR_NOOP("Show Menu Hint"), true,
+                               &CalcMenu::ShowMenuHint1Click);
 }
 
 QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool checkable,

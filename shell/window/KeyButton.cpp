@@ -26,8 +26,9 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
         m_picture = PngPicture(QLatin1String(row.Picture));
-    setAccessibleName(row.AccessibleName ? QCoreApplication::translate("tabulo::KeyTable", row.AccessibleName)
-                                          : ShownCaption());
+    setAccessibleName(row.AccessibleName
+                          ? QCoreApplication::translate("tabulo::KeyTable", row.AccessibleName)
+                          : ShownCaption());
 }
 
 void KeyButton::SetCaption(const QString& caption)

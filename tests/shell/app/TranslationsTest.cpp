@@ -138,7 +138,8 @@ TEST(Translations, AMissingOrDamagedCatalogueLeavesEveryTextEnglish)
         }
         const Translations translations(QStringLiteral("de"), folder.path());
         EXPECT_FALSE(translations.Loaded());
-        EXPECT_EQ(QCoreApplication::translate("tabulo::CalcMenu", "Always on Top"), "Always on Top");
+        EXPECT_EQ(QCoreApplication::translate("tabulo::CalcMenu", "Always on Top"),
+                  "Always on Top");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     }
 }

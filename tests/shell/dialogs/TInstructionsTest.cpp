@@ -92,9 +92,10 @@ TEST_P(TInstructionsInLanguage, TheTextKeepsItsStructureAndTheKeyNames)
             }
         }
     }
-    for (const char* fixed : {"Tabulo Calculator for Windows   Version 2.1", "Extend", "(CE)", "(C)",
-                              "SIN 30", "ASN 0.5", "Ln", "1/x", "x\u00b2", "\u00f7", "\u00d7",
-                              "+ - * / ^ %", "1.25E14", "tabcal21.INI", "~/.config"}) {
+    for (const char* fixed :
+         {"Tabulo Calculator for Windows   Version 2.1", "Extend", "(CE)", "(C)", "SIN 30",
+          "ASN 0.5", "Ln", "1/x", "x\u00b2", "\u00f7", "\u00d7", "+ - * / ^ %", "1.25E14",
+          "tabcal21.INI", "~/.config"}) {
         SCOPED_TRACE(fixed);
         EXPECT_TRUE(text.contains(QString::fromUtf8(fixed)));
     }
