@@ -55,6 +55,8 @@ public:
     // reports. A load reports an unreadable memory text itself and goes on.
     void FormCreate();
     void FormClose();
+    // What a save writes now.
+    StoredSettings CurrentSettings() const;
 
     // The end of the desktop session: a close that saves and always ends,
     // without a box.
@@ -75,7 +77,6 @@ protected:
 
 private:
     void ApplySettings(const StoredSettings& settings);
-    StoredSettings CurrentSettings() const;
     void ShowLayout(bool extended);
 
     Calculator& m_calculator;
