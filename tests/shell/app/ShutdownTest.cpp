@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The close of the main window when its save fails, the end of the desktop
-// session (signals and the session manager), and window places beyond what the window system can hold.
+// session (signals and the session manager), and window places beyond what
+// the window system can hold.
 #include <QFile>
 #include <QGuiApplication>
 #include <QSessionManager>

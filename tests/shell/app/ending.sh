@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended from outside, under an X server of the test's own:
-# the X server killed under it, ending signals in quick succession, and a
-# Ctrl+C the program was started ignoring. Each run moves the window and
+# the X server killed under it, ending signals in quick succession, a
+# Ctrl+C the program was started ignoring, and SIGQUIT. Each run moves the window and
 # adds 7 to the stored memory of 41 first; what an end saves must show both.
 # Usage: ending.sh PROGRAM
 set -euo pipefail
@@ -32,17 +32,18 @@ start_x() {
         sleep 0.1
     done
     [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$work/display")
+    DISPLAY=:$(head -n 1 "$work/display")
+    export DISPLAY
 }
 
 # Starts the calculator on a settings file holding memory 41, with the given
-# environment changes (bash starts background jobs with SIGINT ignored: the
-# default comes back unless the run asks otherwise).
+# environment changes (bash starts background jobs with SIGINT and SIGQUIT
+# ignored: the defaults come back unless the run asks otherwise).
 start_calculator() {
     rm -rf "$work/config"
     mkdir "$work/config"
     printf '[Memory]\nContents=41\n' > "$work/config/tabcal21.INI"
-    env --default-signal=INT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+    env --default-signal=INT,QUIT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
         "$program" 2>"$work/stderr" &
     calculator=$!
     window=$(timeout 20 xdotool search --sync --class io.github.tabulo.Calculator | head -n 1)
@@ -78,7 +79,9 @@ expect_saved_end() {
     [ "$status" -eq "$expected_status" ] || fail "status $status, not $expected_status"
     local file=$work/config/tabcal21.INI
     grep -qx 'Contents=48' "$file" || fail "memory not saved"
-    grep -qx 'Left=123' "$file" && grep -qx 'Top=234' "$file" || fail "place not saved"
+    if ! grep -qx 'Left=123' "$file" || ! grep -qx 'Top=234' "$file"; then
+        fail "place not saved"
+    fi
 }
 
 echo "== the X server ends under the calculator"
@@ -112,5 +115,16 @@ kill -INT "$calculator"
 type_and_wait "1" 71
 kill -TERM "$calculator"
 expect_saved_end 0
+
+echo "== SIGQUIT dumps core and saves nothing"
+ulimit -c 0
+start_calculator
+move_and_add_seven
+kill -QUIT "$calculator"
+status=0
+wait "$calculator" || status=$?
+calculator=
+[ "$status" -eq $((128 + 3)) ] || fail "status $status, not killed by SIGQUIT"
+[ "$(cat "$work/config/tabcal21.INI")" = "$(printf '[Memory]\nContents=41')" ] || fail "saved"
 
 echo "all ended as expected"
