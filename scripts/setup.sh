@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     qt6-base-dev qt6-qpa-plugins libgl-dev \
     fonts-dejavu-core \
     locales \
-    xvfb xdotool xclip
+    xvfb xdotool xclip libsm-dev
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja

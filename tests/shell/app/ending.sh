@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended from outside, under an X server of the test's own:
-# the X server killed under it, ending signals in quick succession, a
-# Ctrl+C the program was started ignoring, and SIGQUIT. Each run moves the window and
+# a logout cancelled and a logout carried out by a session manager, the X
+# server killed under it, ending signals in quick succession, a Ctrl+C the
+# program was started ignoring, and SIGQUIT. Each run moves the window and
 # adds 7 to the stored memory of 41 first; what an end saves must show both.
-# Usage: ending.sh PROGRAM
+# Usage: ending.sh PROGRAM TEST-SESSION-MANAGER
 set -euo pipefail
 program=$1
+session_manager=$2
 work=$(mktemp -d)
 xserver=
 calculator=
+manager=
 cleanup() {
     [ -z "$calculator" ] || kill -KILL "$calculator" 2>/dev/null || true
+    [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
     [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -84,9 +88,44 @@ expect_saved_end() {
     fi
 }
 
+# Sends a command to the session manager and checks its answer.
+tell_manager() {
+    local answer=
+    echo "$1" >&"${session[1]}"
+    read -r -t 20 answer <&"${session[0]}" || true
+    [ "$answer" = "$2" ] || fail "the session manager answered '$answer' to $1, not '$2'"
+}
+
+echo "== a logout cancelled, then a logout carried out"
+start_x
+coproc session { exec "$session_manager"; }
+# shellcheck disable=SC2154 # set by coproc
+manager=$session_PID
+read -r -t 10 address <&"${session[0]}" || fail "no session manager"
+start_calculator SESSION_MANAGER="$address"
+move_and_add_seven
+tell_manager logout saved
+grep -qx 'Contents=48' "$work/config/tabcal21.INI" || fail "not saved at the logout"
+tell_manager cancel cancelled
+# Still there, and still working: the entry 72 added, 120 in the memory.
+type_and_wait "2 F8" 72
+tell_manager logout saved
+tell_manager die "told to die"
+status=0
+wait "$calculator" || status=$?
+calculator=
+[ "$status" -eq 0 ] || fail "status $status at the session's end"
+grep -qx 'Contents=120' "$work/config/tabcal21.INI" || fail "not saved at the session's end"
+kill "$manager"
+manager=
+kill "$xserver"
+xserver=
+
 echo "== the X server ends under the calculator"
 start_x
-start_calculator
+# Qt's exit leaves its own caches (fontconfig's) allocated, which
+# LeakSanitizer would report in a sanitizer build.
+start_calculator ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 move_and_add_seven
 kill "$xserver"
 xserver=
