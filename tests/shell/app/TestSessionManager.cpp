@@ -6,7 +6,8 @@
 //   logout  asks the client to save before a shutdown: "saved" or "not saved"
 //   cancel  tells it the shutdown was cancelled: "cancelled"
 //   die     tells it to end: "told to die"
-// Commands wait until the client has registered.
+// Commands wait until the client has registered; the end of the input ends
+// it.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
@@ -166,8 +167,10 @@ int main()
                 continue;
             if (entry.fd == STDIN_FILENO) {
                 char byte = 0;
-                if (::read(STDIN_FILENO, &byte, 1) != 1)
+                if (::read(STDIN_FILENO, &byte, 1) != 1) {
+                    IceFreeListenObjs(count, listeners);  // removes the socket files
                     return 0;
+                }
                 if (byte != '\n') {
                     pending += byte;
                 } else {

@@ -116,7 +116,10 @@ wait "$calculator" || status=$?
 calculator=
 [ "$status" -eq 0 ] || fail "status $status at the session's end"
 grep -qx 'Contents=120' "$work/config/tabcal21.INI" || fail "not saved at the session's end"
-kill "$manager"
+# The end of its input ends the session manager.
+manager_input=${session[1]}
+exec {manager_input}>&-
+wait "$manager" || fail "the session manager failed"
 manager=
 kill "$xserver"
 xserver=
