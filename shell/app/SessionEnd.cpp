@@ -70,6 +70,7 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QO
                 [this](QSessionManager&) { m_save(); });
         // The session manager's "die" reaches the program as a Quit event to
         // the application, which would close the window with the box rule.
+        // A filter of the application sees every event: it only compares.
         application->installEventFilter(this);
     }
 }
