@@ -90,7 +90,7 @@ void StartProgram(Program& program)
     InstallAccessibility();
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();
-    new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
+    new KeyboardFilter(*calcul);
     new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.

@@ -18,6 +18,7 @@
 #include "window/DisplayClipboard.h"
 #include "window/EngineText.h"
 #include "window/KeyButton.h"
+#include "window/KeyTable.h"
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
@@ -32,8 +33,6 @@ namespace tabulo {
 namespace {
 
 const char* const MenuHint = "Right Click for Menu";
-const char* const ExtendCaption = "Exte&nd";
-const char* const ShrinkCaption = "Shri&nk";
 
 }  // namespace
 
@@ -76,9 +75,9 @@ void TCalcul::Perform(Action action)
     }
 }
 
-KeyButton* TCalcul::Key(const QString& objectName) const
+KeyButton* TCalcul::Key(Action action) const
 {
-    return m_keypad->Key(objectName);
+    return m_keypad->Key(action);
 }
 
 const std::vector<KeyButton*>& TCalcul::Keys() const
@@ -99,6 +98,11 @@ BevelPanel* TCalcul::ResultPanel() const
 BevelPanel* TCalcul::Mempanel() const
 {
     return m_keypad->Mempanel();
+}
+
+const std::vector<QWidget*>& TCalcul::TabOrder() const
+{
+    return m_keypad->TabOrder();
 }
 
 bool TCalcul::ShowHint() const
@@ -160,8 +164,7 @@ void TCalcul::ShowTrigButtonClick()
 void TCalcul::ShowLayout(bool extended)
 {
     setFixedSize(ClientWidth, extended ? ExtendedHeight : CompactHeight);
-    Key(QStringLiteral("ShowTrigButton"))
-        ->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
+    Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
 }
 

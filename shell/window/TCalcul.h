@@ -40,12 +40,15 @@ public:
     // The one road from a key to the calculator: clicks and the keyboard.
     void Perform(Action action);
 
-    KeyButton* Key(const QString& objectName) const;
+    // The key that does this action, or null when no key does.
+    KeyButton* Key(Action action) const;
     // In table order.
     const std::vector<KeyButton*>& Keys() const;
     PushKey* EqualsButton() const;
     BevelPanel* ResultPanel() const;
     BevelPanel* Mempanel() const;
+    // The controls with a window of their own, in tab order.
+    const std::vector<QWidget*>& TabOrder() const;
     tabulo::CalcMenu* CalcMenu() const { return m_menu; }
 
     bool ShowHint() const;

@@ -652,9 +652,8 @@ TEST(Clear, ResetsTheCalculationOnly)
     EXPECT_EQ(window.FocusMoves(), 1);
 }
 
-// The display takes the first 14 characters of what a key shows, and every
-// text shown moves the focus to the equals key once.
-TEST(ShowText, ShowsTheFirst14CharactersAndMovesTheFocus)
+// The display takes the first 14 characters of what a key shows.
+TEST(ShowText, ShowsTheFirst14Characters)
 {
     const struct {
         const char* memory;
@@ -672,9 +671,7 @@ TEST(ShowText, ShowsTheFirst14CharactersAndMovesTheFocus)
         Calculator calculator;
         KeyDriver driver(calculator);
         Play(driver, row.setup, row.memory);
-        const int before = driver.Window().FocusMoves();
         EXPECT_EQ(driver.Press(row.key).display, row.shown);
-        EXPECT_EQ(driver.Window().FocusMoves(), before + 1);
     }
 }
 

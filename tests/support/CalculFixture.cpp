@@ -117,7 +117,7 @@ TCalcul& ProgramFixture::Window()
 
 KeyButton* ProgramFixture::Key(const QString& objectName)
 {
-    KeyButton* key = Window().Key(objectName);
+    KeyButton* key = Window().findChild<KeyButton*>(objectName);
     EXPECT_NE(key, nullptr) << objectName.toStdString();
     return key;
 }
