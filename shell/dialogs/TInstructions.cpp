@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TInstructions.h"
 
+#include "base/ProgramFont.h"
 #include "dialogs/ErrorReport.h"
 
 #include <QFile>
@@ -51,10 +52,7 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(TextPixels);
-    m_memo->setFont(font);
+    m_memo->setFont(ProgramFont(TextPixels, false));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -119,9 +119,11 @@ char TypedCharacter(const KeyInput& input)
         return 0;
     if (code <= 0xFF)
         return static_cast<char>(code);
-    // A letter of another script (Cyrillic, Greek, ...) types the Latin
-    // letter at its place, so that the accelerators work on any layout; the
-    // Latin letters beyond Latin-1 ("\u0107" on AltGr+C, ...) type nothing.
+    // The Latin letters beyond Latin-1 ("\u0107" on AltGr+C, ...) type
+    // nothing. Any other character beyond it (a letter of another script such
+    // as Cyrillic or Greek, but a sign such as "\u20ac" too) types the Latin
+    // letter of its key's place when that is one of LatinLetterPlaces, so
+    // that the accelerators work on any layout, and else nothing.
     if (QChar::script(code) == QChar::Script_Latin)
         return 0;
     return static_cast<char>(QChar::toLower(static_cast<char32_t>(LetterByPlace(input))));

@@ -2,6 +2,7 @@
 #include "window/KeyTable.h"
 
 #include "DisplayTexts.h"
+#include "base/ProgramFont.h"
 
 namespace tabulo {
 namespace {
@@ -140,18 +141,12 @@ QFont KeyCaptionFont()
 {
     // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a
     // 23 px key; the geometry tests check every caption against its key.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(10);
-    return font;
+    return ProgramFont(10, true);
 }
 
 QFont PanelFont()
 {
-    QFont font = KeyCaptionFont();
-    font.setPixelSize(11);
-    return font;
+    return ProgramFont(11, true);
 }
 
 }  // namespace tabulo
