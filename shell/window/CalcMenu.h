@@ -5,19 +5,21 @@
 
 #include <functional>
 
+#include "window/WindowOptions.h"
+
 namespace tabulo {
 
-class Calculator;
 class TAboutCalc;
 class TInstructions;
 
-// The main window's pop-up menu: About, Instructions and the three options.
-// The options' check marks are what they switch: the window's stays-on-top
-// flag, the calculator's warning beep and the hint switch.
+// The main window's pop-up menu: About, Instructions and the three options,
+// whose check marks show the window's options.
 class CalcMenu : public QMenu {
     Q_OBJECT
 public:
-    CalcMenu(QWidget& window, Calculator& calculator);
+    // Switches one of the window's options; the window then shows them here.
+    using OptionSwitch = std::function<void(bool WindowOptions::*option)>;
+    CalcMenu(QWidget& window, OptionSwitch switchOption);
 
     // The secondary windows that the menu opens, each given by a function
     // that builds it when first asked and returns the same window ever
@@ -26,12 +28,8 @@ public:
     using AboutWindow = std::function<TAboutCalc&()>;
     void AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc);
 
-    bool AlwaysOnTop() const;
-    void SetAlwaysOnTop(bool on);
-    void SetAudibleWarning(bool on);
-    // The window's hint switch; Mempanel's hint does not follow it.
-    bool ShowHint() const;
-    void SetShowHint(bool on);
+    // The check marks show these options.
+    void ShowOptions(const WindowOptions& options);
 
     // The entries' handlers.
     void About1Click();
@@ -47,7 +45,7 @@ private:
                       void (CalcMenu::*handler)());
 
     QWidget& m_window;
-    Calculator& m_calculator;
+    OptionSwitch m_switchOption;
     QAction* m_topset = nullptr;
     QAction* m_beeper = nullptr;
     QAction* m_showMenuHint1 = nullptr;

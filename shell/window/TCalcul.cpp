@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -45,14 +46,20 @@ TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
     InitPictures();
     setObjectName(QStringLiteral("Calcul"));
     setWindowTitle(QStringLiteral("Tabulocalc"));
-    setFixedSize(ClientWidth, CompactHeight);
     setToolTip(QLatin1String(MenuHint));
 
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
-    m_menu = new tabulo::CalcMenu(*this, m_calculator);
+    m_menu = new tabulo::CalcMenu(*this, [this](bool WindowOptions::*option) {
+        SwitchOption(option);
+    });
     m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
+    // The calculator's own until the settings load sets them.
+    m_options.AudibleWarning = m_calculator.State().AudibleWarning;
+    m_options.Extended = m_calculator.State().ExtendedView;
+    ShowLayout(m_options.Extended);
+    m_menu->ShowOptions(m_options);
 
     Guard([this] { FormCreate(); });
 }
@@ -105,11 +112,6 @@ const std::vector<QWidget*>& TCalcul::TabOrder() const
     return m_keypad->TabOrder();
 }
 
-bool TCalcul::ShowHint() const
-{
-    return m_menu->ShowHint();
-}
-
 bool TCalcul::StaysOnTop() const
 {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -132,13 +134,15 @@ void TCalcul::ApplySettings(const StoredSettings& settings)
     constexpr int PlaceLimit = 32767;
     move(std::clamp(settings.Left, -PlaceLimit, PlaceLimit),
          std::clamp(settings.Top, -PlaceLimit, PlaceLimit));
-    m_menu->SetShowHint(settings.ShowHint);
-    m_menu->SetAudibleWarning(settings.WarningBeep);
+    WindowOptions options;
+    options.AlwaysOnTop = settings.AlwaysOnTop;
+    options.AudibleWarning = settings.WarningBeep;
+    options.ShowHint = settings.ShowHint;
+    options.Extended = settings.Extended;
+    SetOptions(options);
     // An unreadable memory text is reported now and leaves the memory
     // empty; every other setting still takes its stored value.
     Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
-    m_menu->SetAlwaysOnTop(settings.AlwaysOnTop);
-    ShowLayout(settings.Extended);
 }
 
 StoredSettings TCalcul::CurrentSettings() const
@@ -147,10 +151,10 @@ StoredSettings TCalcul::CurrentSettings() const
     StoredSettings settings;
     settings.Left = x();
     settings.Top = y();
-    settings.ShowHint = ShowHint();
-    settings.Extended = state.ExtendedView;
-    settings.AlwaysOnTop = m_menu->AlwaysOnTop();
-    settings.WarningBeep = state.AudibleWarning;
+    settings.ShowHint = m_options.ShowHint;
+    settings.Extended = m_options.Extended;
+    settings.AlwaysOnTop = m_options.AlwaysOnTop;
+    settings.WarningBeep = m_options.AudibleWarning;
     settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
     return settings;
 }
@@ -158,7 +162,39 @@ StoredSettings TCalcul::CurrentSettings() const
 void TCalcul::ShowTrigButtonClick()
 {
     m_display->FocusEqualsButton();
-    ShowLayout(!m_calculator.State().ExtendedView);
+    SwitchOption(&WindowOptions::Extended);
+}
+
+void TCalcul::SetOptions(const WindowOptions& options)
+{
+    m_options = options;
+    if (options.AlwaysOnTop != StaysOnTop())
+        KeepOnTop(options.AlwaysOnTop);
+    if (!options.ShowHint)
+        QToolTip::hideText();
+    ShowLayout(options.Extended);
+    m_menu->ShowOptions(options);
+    // Last: switching the beeps on beeps.
+    m_calculator.SetAudibleWarning(options.AudibleWarning);
+}
+
+void TCalcul::SwitchOption(bool WindowOptions::*option)
+{
+    WindowOptions options = m_options;
+    options.*option = !(options.*option);
+    SetOptions(options);
+}
+
+void TCalcul::KeepOnTop(bool on)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // Through the native window, so that the window manager switches its
+    // "above" state in place: QWidget::setWindowFlags would hide the window
+    // and map it anew.
+    overrideWindowFlags(flags);
+    if (QWindow* native = windowHandle())
+        native->setFlags(flags);
 }
 
 void TCalcul::ShowLayout(bool extended)
@@ -172,7 +208,7 @@ bool TCalcul::event(QEvent* event)
 {
     // With the hint switch off, the keys and the display show no hint; the
     // indicator shows its own before the event ever comes here.
-    if (event->type() == QEvent::ToolTip && !ShowHint()) {
+    if (event->type() == QEvent::ToolTip && !m_options.ShowHint) {
         QToolTip::hideText();
         event->ignore();
         return true;

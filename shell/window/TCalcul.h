@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "window/WindowOptions.h"
 
 namespace tabulo {
 
@@ -51,7 +52,11 @@ public:
     const std::vector<QWidget*>& TabOrder() const;
     tabulo::CalcMenu* CalcMenu() const { return m_menu; }
 
-    bool ShowHint() const;
+    // The one value of the window's options, and the one way to change them:
+    // each takes effect at once, in the window, the engine and the menu.
+    const WindowOptions& Options() const { return m_options; }
+    void SetOptions(const WindowOptions& options);
+    // Whether the window asks to stay above the others now.
     bool StaysOnTop() const;
 
     // The settings load and save; both throw on a fault, which the caller
@@ -79,9 +84,12 @@ protected:
 private:
     void ApplySettings(const StoredSettings& settings);
     StoredSettings CurrentSettings() const;
+    void SwitchOption(bool WindowOptions::*option);
+    void KeepOnTop(bool on);
     void ShowLayout(bool extended);
 
     Calculator& m_calculator;
+    WindowOptions m_options;
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
     std::unique_ptr<DisplayClipboard> m_clipboard;

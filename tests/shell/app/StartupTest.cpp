@@ -85,7 +85,7 @@ TEST_F(StartupTest, MemoryFaultIsReportedDuringCreationWithTheTitleAndEverything
     EXPECT_EQ(state.MemoryValue, 0);
     EXPECT_EQ(Indicator(), QString());
     EXPECT_EQ(Window().pos(), QPoint(10, 20));
-    EXPECT_FALSE(Window().ShowHint());
+    EXPECT_FALSE(Window().Options().ShowHint);
     EXPECT_TRUE(state.ExtendedView);
     EXPECT_FALSE(Window().StaysOnTop());
     EXPECT_FALSE(state.AudibleWarning);
@@ -132,7 +132,7 @@ TEST_P(LoadTest, SettingsTakeTheirStoredValues)
     EXPECT_EQ(Key("ShowTrigButton")->Caption(),
               row.Extended ? QStringLiteral("Shri&nk") : QStringLiteral("Exte&nd"));
     EXPECT_EQ(Window().StaysOnTop(), row.OnTop);
-    EXPECT_EQ(Window().ShowHint(), row.Hints);
+    EXPECT_EQ(Window().Options().ShowHint, row.Hints);
     EXPECT_EQ(state.AudibleWarning, row.Beeps);
     EXPECT_EQ(state.MemoryValue, row.Memory);
     EXPECT_EQ(Indicator(), row.Memory != 0 ? QStringLiteral("M") : QString());
