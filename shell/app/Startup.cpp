@@ -14,7 +14,6 @@
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyboardFilter.h"
-#include "window/CalcMenu.h"
 #include "window/KeyTable.h"
 #include "window/PngPicture.h"
 #include "window/TCalcul.h"
@@ -88,22 +87,26 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
-    program.Calcul = std::make_unique<TCalcul>(program.Engine);
-    TCalcul* calcul = program.Calcul.get();
-    new KeyboardFilter(*calcul);
-    new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
+    SecondaryWindows windows;
+    windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
+    windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows));
+    TCalcul& calcul = *program.Calcul;
+    // The settings first, so that the box of an unreadable memory comes
+    // before the session's end can close the window; the window comes up
+    // after it all the same.
+    Guard([&] { calcul.FormCreate(); });
+    new KeyboardFilter(calcul);
+    new SessionEnd([&calcul] { calcul.EndSession(); }, &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
-    calcul->setWindowIconText(QLatin1String(ApplicationTitle));
+    calcul.setWindowIconText(QLatin1String(ApplicationTitle));
     // The fonts are found before the window appears, so that it is painted
     // as soon as it is mapped rather than standing empty while Qt builds its
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
-    calcul->show();
-
-    calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
-                                               BuiltWhenFirstOpened(program.AboutCalc));
+    calcul.show();
 }
 
 }  // namespace tabulo

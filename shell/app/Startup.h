@@ -28,8 +28,10 @@ struct Program {
     ~Program();
 };
 
-// Everything before the event loop, in order: the application id and icon,
-// then the main window with its settings loaded and shown.
+// Everything before the event loop, wired here alone and in the order it
+// runs: the application's names and icon, what screen readers see, the main
+// window on the calculator and the secondary windows, its settings loaded,
+// its keyboard filter, the end of the session, then the window shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

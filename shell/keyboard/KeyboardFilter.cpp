@@ -17,11 +17,10 @@ namespace tabulo {
 KeyboardFilter::KeyboardFilter(TCalcul& window)
     : QObject(&window), m_window(window), m_decimalComma(LocaleHasDecimalComma())
 {
-    // Key events go to the control with the focus before its window, so the
-    // filter watches each control as well as the window itself.
-    m_window.installEventFilter(this);
-    for (QWidget* control : m_window.findChildren<QWidget*>())
-        control->installEventFilter(this);
+    // Key events go to the widget with the focus before its window. Watching
+    // them for the whole application takes in every widget of the window,
+    // those it gains later too, at the cost of a look at each event's type.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool KeyboardFilter::eventFilter(QObject* receiver, QEvent* event)
@@ -29,7 +28,8 @@ bool KeyboardFilter::eventFilter(QObject* receiver, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    // The pop-up menu is a child too, but a window of its own.
+    // The other windows' keys are theirs; the pop-up menu is a child of the
+    // window, but a window of its own.
     if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != &m_window)
         return false;
     if (type == QEvent::ShortcutOverride) {

@@ -9,13 +9,13 @@ struct KeyStep;
 class TCalcul;
 
 // Applies the keyboard map (KeyRoutes.h) to the main window: every key meant
-// for the window or one of its controls comes here before the control sees
-// it, and no shortcut of Qt's acts on the window.
+// for the window or any widget in it, whenever that widget was made, comes
+// here before the widget sees it, and no shortcut of Qt's acts on the window.
 class KeyboardFilter : public QObject {
     Q_OBJECT
 public:
-    // Watches the window and the controls it has now, as the window's child;
-    // actions go to the window's Perform.
+    // Watches the application's events for the window, as the window's
+    // child; actions go to the window's Perform.
     explicit KeyboardFilter(TCalcul& window);
 
 protected:

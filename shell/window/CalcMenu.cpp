@@ -9,8 +9,11 @@
 
 namespace tabulo {
 
-CalcMenu::CalcMenu(QWidget& window, OptionSwitch switchOption)
-    : QMenu(&window), m_window(window), m_switchOption(std::move(switchOption))
+CalcMenu::CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption)
+    : QMenu(&window),
+      m_window(window),
+      m_windows(std::move(windows)),
+      m_switchOption(std::move(switchOption))
 {
     setObjectName(QStringLiteral("CalcMenu"));
     AddEntry("About1", "About", false, &CalcMenu::About1Click);
@@ -39,12 +42,6 @@ QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool ch
     return entry;
 }
 
-void CalcMenu::AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc)
-{
-    m_instructions = std::move(instructions);
-    m_aboutCalc = std::move(aboutCalc);
-}
-
 void CalcMenu::ShowOptions(const WindowOptions& options)
 {
     m_topset->setChecked(options.AlwaysOnTop);
@@ -54,11 +51,9 @@ void CalcMenu::ShowOptions(const WindowOptions& options)
 
 void CalcMenu::About1Click()
 {
-    if (!m_aboutCalc)
-        return;
     // Transient for the main window, so that a main window that stays on
     // top does not cover the box it waits for.
-    TAboutCalc& about = m_aboutCalc();
+    TAboutCalc& about = m_windows.AboutCalc();
     about.winId();
     about.windowHandle()->setTransientParent(m_window.windowHandle());
     about.exec();
@@ -66,9 +61,7 @@ void CalcMenu::About1Click()
 
 void CalcMenu::Instructions1Click()
 {
-    if (!m_instructions)
-        return;
-    TInstructions& instructions = m_instructions();
+    TInstructions& instructions = m_windows.Instructions();
     // A minimised window is restored too: "shown" means on the screen.
     instructions.setWindowState(instructions.windowState() & ~Qt::WindowMinimized);
     instructions.show();

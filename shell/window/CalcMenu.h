@@ -5,12 +5,10 @@
 
 #include <functional>
 
+#include "window/SecondaryWindows.h"
 #include "window/WindowOptions.h"
 
 namespace tabulo {
-
-class TAboutCalc;
-class TInstructions;
 
 // The main window's pop-up menu: About, Instructions and the three options,
 // whose check marks show the window's options.
@@ -19,14 +17,7 @@ class CalcMenu : public QMenu {
 public:
     // Switches one of the window's options; the window then shows them here.
     using OptionSwitch = std::function<void(bool WindowOptions::*option)>;
-    CalcMenu(QWidget& window, OptionSwitch switchOption);
-
-    // The secondary windows that the menu opens, each given by a function
-    // that builds it when first asked and returns the same window ever
-    // after; they outlive the menu.
-    using InstructionsWindow = std::function<TInstructions&()>;
-    using AboutWindow = std::function<TAboutCalc&()>;
-    void AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc);
+    CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption);
 
     // The check marks show these options.
     void ShowOptions(const WindowOptions& options);
@@ -45,12 +36,11 @@ private:
                       void (CalcMenu::*handler)());
 
     QWidget& m_window;
+    SecondaryWindows m_windows;
     OptionSwitch m_switchOption;
     QAction* m_topset = nullptr;
     QAction* m_beeper = nullptr;
     QAction* m_showMenuHint1 = nullptr;
-    InstructionsWindow m_instructions;
-    AboutWindow m_aboutCalc;
 };
 
 }  // namespace tabulo

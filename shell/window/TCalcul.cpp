@@ -37,8 +37,8 @@ const char* const MenuHint = "Right Click for Menu";
 
 }  // namespace
 
-TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_calculator(calculator)
@@ -51,7 +51,7 @@ TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
-    m_menu = new tabulo::CalcMenu(*this, [this](bool WindowOptions::*option) {
+    m_menu = new tabulo::CalcMenu(*this, std::move(windows), [this](bool WindowOptions::*option) {
         SwitchOption(option);
     });
     m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
@@ -60,8 +60,6 @@ TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
     m_options.Extended = m_calculator.State().ExtendedView;
     ShowLayout(m_options.Extended);
     m_menu->ShowOptions(m_options);
-
-    Guard([this] { FormCreate(); });
 }
 
 TCalcul::~TCalcul()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "window/SecondaryWindows.h"
 #include "window/WindowOptions.h"
 
 namespace tabulo {
@@ -22,10 +23,10 @@ class KeypadDisplay;
 class PushKey;
 struct StoredSettings;
 
-// The main window: the keypad, the two layouts, the pop-up menu, and the
-// settings load and save. Its keyboard is watched from outside
-// (KeyboardFilter), and reaches it through Perform as the clicks do. The calculator state lives in
-// the engine; this window only shows it.
+// The main window: the keypad, the two layouts, the options, the pop-up menu,
+// and the settings load and save. Its keyboard is watched from outside
+// (KeyboardFilter), and reaches it through Perform as the clicks do. The
+// calculator state lives in the engine; this window only shows it.
 class TCalcul : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +34,10 @@ public:
     static constexpr int CompactHeight = 144;
     static constexpr int ExtendedHeight = 224;
 
-    // Builds the window on the calculator and runs FormCreate; the caller
-    // shows it. The calculator outlives the window.
-    explicit TCalcul(Calculator& calculator, QWidget* parent = nullptr);
+    // Builds the window and its parts on the calculator; the caller loads
+    // the settings (FormCreate) and shows it. The calculator and the
+    // secondary windows outlive the window.
+    TCalcul(Calculator& calculator, SecondaryWindows windows);
     ~TCalcul() override;
 
     // The one road from a key to the calculator: clicks and the keyboard.
