@@ -10,12 +10,13 @@
 
 #include "app/Accessibility.h"
 #include "app/SessionEnd.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ApplicationNames.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/KeyTable.h"
-#include "window/PngPicture.h"
 #include "window/TCalcul.h"
 
 // Resources of a static library are registered by hand, outside any namespace.

@@ -11,10 +11,6 @@ class TAboutCalc;
 class TCalcul;
 class TInstructions;
 
-// The name of the desktop entry, the icon and the AppStream data, which the
-// desktop matches with the window's class.
-constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
-
 // The program's one calculator and its three windows, alive until the
 // program ends once built; the Instructions and About windows are built when
 // the menu first opens them.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TAboutCalc.h"
 
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "base/ProgramFont.h"
-#include "dialogs/ErrorReport.h"
-#include "window/PngPicture.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TInstructions.h"
 
+#include "base/ErrorReport.h"
 #include "base/ProgramFont.h"
-#include "dialogs/ErrorReport.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
 #include "keyboard/KeyRoutes.h"
-#include "window/EngineText.h"
 #include "window/PushKey.h"
 #include "window/TCalcul.h"
 

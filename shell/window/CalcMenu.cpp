@@ -3,7 +3,7 @@
 
 #include <QWindow>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 

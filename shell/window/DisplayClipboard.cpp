@@ -6,8 +6,8 @@
 #include "Calculator.h"
 #include "Faults.h"
 #include "NumberText.h"
+#include "base/EngineText.h"
 #include "window/BevelPanel.h"
-#include "window/EngineText.h"
 
 namespace tabulo {
 

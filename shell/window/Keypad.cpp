@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "DisplayTexts.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyTable.h"

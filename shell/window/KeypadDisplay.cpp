@@ -4,9 +4,9 @@
 #include <QApplication>
 
 #include "DisplayTexts.h"
+#include "base/EngineText.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
-#include "window/EngineText.h"
 #include "window/KeyButton.h"
 #include "window/Keypad.h"
 #include "window/PushKey.h"

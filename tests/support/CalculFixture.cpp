@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "dialogs/TAboutCalc.h"
-#include "settings/StoredSettings.h"
 #include "dialogs/TInstructions.h"
+#include "settings/StoredSettings.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"

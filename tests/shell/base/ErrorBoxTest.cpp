@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "CalculFixture.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
