@@ -42,6 +42,9 @@ public:
     void SetExtendedView(bool on) { m_state.ExtendedView = on; }
     // The warning beep (when beeps are on) for what the window refuses.
     void WarningBeep();
+    // The entry on the display: the window's first showing, before any
+    // activation has cleared.
+    void ShowEntry() { ShowText(m_state.EntryText); }
 
 private:
     friend class WindowAttachment;

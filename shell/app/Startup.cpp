@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "base/ApplicationNames.h"
 #include "base/ErrorReport.h"
@@ -91,7 +92,8 @@ void StartProgram(Program& program)
     SecondaryWindows windows;
     windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
-    program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows));
+    program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
+                                               PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
     // The settings first, so that the box of an unreadable memory comes
     // before the session's end can close the window; the window comes up

@@ -49,6 +49,11 @@ void CalcMenu::ShowOptions(const WindowOptions& options)
     m_showMenuHint1->setChecked(options.ShowHint);
 }
 
+void CalcMenu::LockAlwaysOnTop()
+{
+    m_topset->setEnabled(false);
+}
+
 void CalcMenu::About1Click()
 {
     // Transient for the main window, so that a main window that stays on

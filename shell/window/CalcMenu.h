@@ -21,6 +21,10 @@ public:
 
     // The check marks show these options.
     void ShowOptions(const WindowOptions& options);
+    // Where the window system cannot keep a window above the others: the
+    // entry stays, disabled, with its check mark as it stands, so that the
+    // stored choice is shown and kept for the next run.
+    void LockAlwaysOnTop();
 
     // The entries' handlers.
     void About1Click();

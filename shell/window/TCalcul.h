@@ -36,8 +36,11 @@ public:
 
     // Builds the window and its parts on the calculator; the caller loads
     // the settings (FormCreate) and shows it. The calculator and the
-    // secondary windows outlive the window.
-    TCalcul(Calculator& calculator, SecondaryWindows windows);
+    // secondary windows outlive the window. Where the platform does not let
+    // a program place its windows or keep them on top (`placesOwnWindows`
+    // false), the stored place and on-top switch are kept as read and
+    // written back unchanged.
+    TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOwnWindows);
     ~TCalcul() override;
 
     // The one road from a key to the calculator: clicks and the keyboard.
@@ -80,6 +83,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -89,6 +94,7 @@ private:
     void SwitchOption(bool WindowOptions::*option);
     void KeepOnTop(bool on);
     void ShowLayout(bool extended);
+    void PlaceWindow();
 
     Calculator& m_calculator;
     WindowOptions m_options;
@@ -97,6 +103,10 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    const bool m_placesOwnWindows;
+    QPoint m_storedPlace;          // Left and Top as read
+    bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
+    bool m_shown = false;          // the window was shown once
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window
 };
