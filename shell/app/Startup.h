@@ -27,7 +27,8 @@ struct Program {
 // Everything before the event loop, wired here alone and in the order it
 // runs: the application's names and icon, what screen readers see, the main
 // window on the calculator and the secondary windows, its settings loaded,
-// its keyboard filter, the end of the session, then the window shown.
+// its keyboard filter, the end of the session and the save at an exit
+// without a close, then the window shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo
