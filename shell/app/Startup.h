@@ -12,10 +12,6 @@ class TCalcul;
 class TInstructions;
 class Translations;
 
-// The name of the desktop entry, the icon and the AppStream data, which the
-// desktop matches with the window's class.
-constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
-
 // The program's language, its one calculator and its three windows, alive
 // until the program ends once built; the Instructions and About windows are
 // built when the menu first opens them.
@@ -30,9 +26,11 @@ struct Program {
     ~Program();
 };
 
-// Everything before the event loop, in order: the application id and icon,
-// the user's language, then the main window with its settings loaded and
-// shown.
+// Everything before the event loop, wired here alone and in the order it
+// runs: the application's names and icon, the user's language, what screen
+// readers see, the main window on the calculator and the secondary windows,
+// its settings loaded, its keyboard filter, the end of the session and the
+// save at an exit without a close, then the window shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

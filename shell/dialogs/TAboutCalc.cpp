@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TAboutCalc.h"
 
-#include "dialogs/ErrorReport.h"
-#include "window/PngPicture.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
+#include "base/ProgramFont.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -54,11 +55,9 @@ constexpr int SmallestFontPixels = 7;
 // box was drawn for.
 QFont LabelFont(const QStringList& texts, int room)
 {
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
+    QFont font;
     for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
-        font.setPixelSize(pixels);
+        font = ProgramFont(pixels, true);
         const QFontMetrics metrics(font);
         bool fits = metrics.height() <= 13;
         for (const QString& text : texts)

@@ -11,7 +11,7 @@
 #include "Faults.h"
 #include "Languages.h"
 #include "window/BevelPanel.h"
-#include "window/EngineText.h"
+#include "base/EngineText.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"
 
