@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>tabulo::ErrorReport</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere su %1</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::KeyTable</name>
     <message>
         <source>Clear entry</source>

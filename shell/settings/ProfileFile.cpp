@@ -4,6 +4,7 @@
 #include "Faults.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
+#include "settings/WriteFailure.h"
 
 #include <cstdint>
 #include <new>
@@ -151,7 +152,7 @@ void ProfileFile::UpdateFile()
 
 void ProfileFile::FailToWrite() const
 {
-    throw Exception("Unable to write to " + m_fileName.toStdString());
+    throw WriteFailure(m_fileName);
 }
 
 }  // namespace tabulo
