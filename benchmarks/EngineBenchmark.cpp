@@ -7,6 +7,7 @@
 
 #include "Calculator.h"
 #include "NumberText.h"
+#include "Tape.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ BENCHMARK(ReadNumber);
 // the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
 // each round is a copy of the state, a few nanoseconds; pausing the timer
 // instead would cost far more than the key itself.
-void OperatePlusKey(benchmark::State& state)
+// The typed entry and the pending addition that the "+" press meets.
+tabulo::CalculatorState TypedEntry()
 {
     tabulo::CalculatorState typed;
     {
@@ -86,6 +88,12 @@ void OperatePlusKey(benchmark::State& state)
     }
     typed.EntryText = std::string("0.333333333333333");
     typed.LastKey = std::string("3");
+    return typed;
+}
+
+void OperatePlusKey(benchmark::State& state)
+{
+    const tabulo::CalculatorState typed = TypedEntry();
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
         calculator.Operate('+');
@@ -93,5 +101,22 @@ void OperatePlusKey(benchmark::State& state)
     }
 }
 BENCHMARK(OperatePlusKey);
+
+// The same press written on a full tape, as the program keeps it: the
+// difference to OperatePlusKey is what recording a step costs.
+void OperatePlusKeyOnTheTape(benchmark::State& state)
+{
+    const tabulo::CalculatorState typed = TypedEntry();
+    tabulo::Tape tape;
+    for (std::size_t i = 0; i < tabulo::Tape::LineLimit; ++i)
+        tape.Step("0.333333333333333", "+");
+    for (auto _ : state) {
+        tabulo::Calculator calculator(typed);
+        calculator.SetTape(&tape);
+        calculator.Operate('+');
+        benchmark::DoNotOptimize(tape.Lines().back());
+    }
+}
+BENCHMARK(OperatePlusKeyOnTheTape);
 
 }  // namespace
