@@ -67,8 +67,9 @@ void Tape::EndCalculation()
 
 void Tape::PutInFront(std::vector<std::string> earlier)
 {
-    if (!earlier.empty() && !m_lines.empty() && earlier.back() != TapeSeparator &&
-        m_lines.front() != TapeSeparator)
+    // The close ended the last run's calculation, as C would have.
+    if (!earlier.empty() && earlier.back() != TapeSeparator &&
+        (m_lines.empty() || m_lines.front() != TapeSeparator))
         earlier.emplace_back(TapeSeparator);
     const std::size_t room = LineLimit - m_lines.size();
     const std::size_t kept = std::min(room, earlier.size());

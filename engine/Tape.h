@@ -41,8 +41,9 @@ public:
     bool Changed() const { return m_changed; }
     void MarkStored() { m_changed = false; }
 
-    // The lines of earlier runs, oldest first, go in front of this run's,
-    // with a separator between the runs where neither side has one.
+    // The lines of earlier runs, oldest first, go in front of this run's
+    // (which may have none yet), with a separator between the runs where
+    // neither side has one.
     void PutInFront(std::vector<std::string> earlier);
     // Clear Tape: no line left, on the tape and in its file.
     void Clear();

@@ -42,6 +42,7 @@ ChildProcess::Environment WithSettingsFolder(const Program& program, const Tempo
 {
     ChildProcess::Environment environment = program.Environment;
     environment.emplace_back("XDG_CONFIG_HOME", folder.Path());
+    environment.emplace_back("XDG_STATE_HOME", folder.Path());
     return environment;
 }
 

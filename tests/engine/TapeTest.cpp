@@ -119,8 +119,11 @@ TEST(Tape, EarlierRunsGoInFrontWithASeparatorBetweenRuns)
 {
     Tape tape;
     tape.PutInFront({"1 +", "2 =", "= 3"});
-    EXPECT_EQ(Lines(tape), (std::vector<std::string>{"1 +", "2 =", "= 3"}));
+    EXPECT_EQ(Lines(tape), (std::vector<std::string>{"1 +", "2 =", "= 3", Separator}));
     EXPECT_FALSE(tape.Changed());
+    tape.EndCalculation();
+    tape.Note("MC");
+    EXPECT_EQ(tape.Lines().size(), 5u) << "one separator between the runs";
 
     Tape later;
     later.Operand("4", "+");

@@ -51,10 +51,7 @@ TypedKey UsKeyFor(QChar ch)
 
 void ProgramFixture::SetUp()
 {
-    ASSERT_TRUE(m_config.isValid());
-    m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    ASSERT_TRUE(m_home.IsValid());
     InstallErrorBox(&m_box);
     QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { WatchForModals(); });
     m_modalWatch.start(50);
@@ -68,10 +65,6 @@ void ProgramFixture::TearDown()
     m_program.Instructions.reset();
     m_program.AboutCalc.reset();
     InstallErrorBox(nullptr);
-    if (m_hadConfigHome)
-        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
 }
 
 void ProgramFixture::WatchForModals()
@@ -87,14 +80,14 @@ void ProgramFixture::WatchForModals()
 
 void ProgramFixture::WriteSettings(const QString& text)
 {
-    QFile file(m_config.filePath(QStringLiteral("tabcal21.INI")));
+    QFile file(m_home.FilePath(QStringLiteral("tabcal21.INI")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
 }
 
 QString ProgramFixture::SettingsText() const
 {
-    QFile file(m_config.filePath(QStringLiteral("tabcal21.INI")));
+    QFile file(m_home.FilePath(QStringLiteral("tabcal21.INI")));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

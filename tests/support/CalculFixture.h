@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -11,16 +10,11 @@
 #include <ostream>
 
 #include "RecordingErrorBox.h"
+#include "TemporaryConfigHome.h"
 #include "app/Startup.h"
 #include "window/CalcMenu.h"
 
 class QWidget;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tabulo {
 
@@ -39,7 +33,8 @@ protected:
     // Writes the settings file that the next start reads.
     void WriteSettings(const QString& text);
     QString SettingsText() const;
-    QString ConfigFolder() const { return m_config.path(); }
+    QString ConfigFolder() const { return m_home.Path(); }
+    QString StateFolder() const { return m_home.StatePath(); }
 
     // Runs the program's start and waits until the main window is shown and active.
     void Start();
@@ -78,9 +73,7 @@ protected:
 private:
     void WatchForModals();
 
-    QTemporaryDir m_config;
-    QByteArray m_oldConfigHome;
-    bool m_hadConfigHome = false;
+    testing::TemporaryConfigHome m_home;
     Program m_program;
     QTimer m_modalWatch;
     bool m_modalAllowed = false;
