@@ -14,12 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -228,23 +224,14 @@ TEST(TapeFile, AFailedOrKilledWriteLeavesTheOldFile)
         SCOPED_TRACE("killed in the middle of the write");
         TapeFolder folder;
         folder.WriteTape(before);
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit limit {};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 4096;
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::optional<int> status = testing::RunWithFileSizeLimit(4096, [] {
             Tape tape;
             TapeFile file(tape);
             FillTape(tape);
             Save(file);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the write ran to its end";
+        });
+        ASSERT_TRUE(status && WIFSIGNALED(*status)) << "the write ran to its end";
+        EXPECT_EQ(WTERMSIG(*status), SIGXFSZ);
         EXPECT_EQ(folder.ReadTape(), before);
         EXPECT_EQ(Reread(), (Lines{"1 +", "2 =", "= 3"}));
     }
