@@ -5,14 +5,17 @@
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QTimer>
 
 #include <functional>
 
 #include "app/Accessibility.h"
 #include "app/SessionEnd.h"
+#include "app/TapeKeeper.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/CalcMenu.h"
 #include "window/KeyTable.h"
@@ -70,14 +73,43 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+// Runs `then` from the event loop once the window has been painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, parent(), std::move(m_then));
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 }  // namespace
 
-Program::Program() = default;
+Program::Program()
+{
+    Engine.SetTape(&Tape);
+}
 
 Program::~Program()
 {
     // The main window first: it refers to the others.
     Calcul.reset();
+    TapeFiles.reset();
+    Engine.SetTape(nullptr);
 }
 
 void StartProgram(Program& program)
@@ -90,6 +122,10 @@ void StartProgram(Program& program)
     InstallAccessibility();
     program.Calcul = std::make_unique<TCalcul>(program.Engine);
     TCalcul* calcul = program.Calcul.get();
+    program.TapeFiles =
+        std::make_unique<TapeKeeper>(program.Tape, *calcul, WindowKey(Action::SwitchTape));
+    TapeKeeper* tape = program.TapeFiles.get();
+    calcul->AttachTape({[tape] { tape->Switch(); }, [tape](bool quietly) { tape->Save(quietly); }});
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
     new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
     // Task bars that show the icon name list the program by its title; the
@@ -101,6 +137,7 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul->show();
+    new AfterFirstPaint(*calcul, [tape] { Guard([tape] { tape->ShowAsLeft(); }); });
 
     calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
                                                BuiltWhenFirstOpened(program.AboutCalc));

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "Calculator.h"
+#include "Tape.h"
 
 namespace tabulo {
 
 class TAboutCalc;
 class TCalcul;
 class TInstructions;
+class TapeKeeper;
 
 // The name of the desktop entry, the icon and the AppStream data, which the
 // desktop matches with the window's class.
@@ -20,6 +22,9 @@ constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
 // the menu first opens them.
 struct Program {
     Calculator Engine;
+    // Every step the calculator takes, written down; its file and window.
+    tabulo::Tape Tape;
+    std::unique_ptr<TapeKeeper> TapeFiles;
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
     std::unique_ptr<TAboutCalc> AboutCalc;
@@ -29,7 +34,8 @@ struct Program {
 };
 
 // Everything before the event loop, in order: the application id and icon,
-// then the main window with its settings loaded and shown.
+// then the main window with its settings loaded and shown; the Tape window
+// comes back after the first paint when it was shown at the last close.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

@@ -72,8 +72,17 @@ void TCalcul::Perform(Action action)
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
+    case Action::SwitchTape:
+        if (m_tape.Switch)
+            m_tape.Switch();
+        return;
     default: m_calculator.Perform(action); return;
     }
+}
+
+void TCalcul::AttachTape(TapeHooks tape)
+{
+    m_tape = std::move(tape);
 }
 
 KeyButton* TCalcul::Key(const QString& objectName) const
@@ -209,10 +218,12 @@ void TCalcul::closeEvent(QCloseEvent* event)
     if (m_saveFailed || m_sessionEnding) {
         GuardQuietly(save);
         event->accept();
-        return;
+    } else {
+        m_saveFailed = !Guard(save);
+        event->setAccepted(!m_saveFailed);
     }
-    m_saveFailed = !Guard(save);
-    event->setAccepted(!m_saveFailed);
+    if (event->isAccepted() && m_tape.Save)
+        m_tape.Save(m_sessionEnding);
 }
 
 }  // namespace tabulo

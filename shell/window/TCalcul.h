@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
 
     // The one road from a key to the calculator: clicks and the keyboard.
     void Perform(Action action);
+
+    // The tape's window, which Ctrl+T switches, and the tape's save at the
+    // close, after the settings (`quietly` at the end of the session); a
+    // fault there never keeps the window open.
+    struct TapeHooks {
+        std::function<void()> Switch;
+        std::function<void(bool quietly)> Save;
+    };
+    void AttachTape(TapeHooks tape);
 
     KeyButton* Key(const QString& objectName) const;
     // In table order.
@@ -84,6 +94,7 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    TapeHooks m_tape;
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window
 };

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TapeKeeper.h"
+
+#include <QWidget>
+
+#include "Tape.h"
+#include "dialogs/ErrorReport.h"
+#include "dialogs/TapeWindow.h"
+
+namespace tabulo {
+
+TapeKeeper::TapeKeeper(Tape& tape, QWidget& mainWindow, QKeySequence switchKey)
+    : m_tape(tape), m_file(tape), m_mainWindow(mainWindow), m_switchKey(std::move(switchKey))
+{
+}
+
+TapeKeeper::~TapeKeeper() = default;
+
+TapeWindow& TapeKeeper::BuiltWindow()
+{
+    if (!m_window) {
+        m_file.Load();
+        m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey);
+        if (!m_stored)
+            m_stored = LoadTapeWindowState();
+        if (m_stored->Place)
+            m_window->SetPlace(*m_stored->Place);
+    }
+    return *m_window;
+}
+
+void TapeKeeper::Switch()
+{
+    if (m_window && m_window->IsShown())
+        m_window->hide();
+    else
+        BuiltWindow().ShowBeside(m_mainWindow);
+}
+
+void TapeKeeper::ShowAsLeft()
+{
+    if (!m_stored)
+        m_stored = LoadTapeWindowState();
+    if (m_stored->Shown && !(m_window && m_window->IsShown()))
+        BuiltWindow().ShowBeside(m_mainWindow);
+}
+
+void TapeKeeper::Write()
+{
+    m_file.Save();
+    if (!m_window)
+        return;
+    const TapeWindowState state{m_window->Place(), m_window->IsShown()};
+    if (!(m_stored == state)) {
+        SaveTapeWindowState(state);
+        m_stored = state;
+    }
+}
+
+void TapeKeeper::Save(bool quietly)
+{
+    if (quietly || m_faultReported)
+        GuardQuietly([this] { Write(); });
+    else
+        m_faultReported = !Guard([this] { Write(); });
+}
+
+}  // namespace tabulo
