@@ -4,12 +4,14 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +24,21 @@ namespace {
 constexpr QSize FirstSize(220, 300);
 // Between the main window's frame and the tape's.
 constexpr int Gap = 8;
+
+// The tape's text, copied as plain text alone: a spreadsheet or an editor
+// pasting it gets the lines, not a formatted fragment.
+class PlainTapeText : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(textCursor().selection().toPlainText());
+        return data;
+    }
+};
 
 QString JoinedLines(const std::deque<std::string>& lines)
 {
@@ -44,7 +61,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new PlainTapeText(this);
     m_text->setObjectName(QStringLiteral("TapeText"));
     m_text->setAccessibleName(QStringLiteral("Tape"));
     m_text->setReadOnly(true);
