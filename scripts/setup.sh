@@ -11,7 +11,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     libgtest-dev libgmock-dev libbenchmark-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev \
     fonts-dejavu-core \
-    locales
+    locales \
+    xvfb x11-utils openbox weston qt6-wayland
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "app/TapeKeeper.h"
 #include "dialogs/ErrorReport.h"
@@ -120,7 +121,8 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
-    program.Calcul = std::make_unique<TCalcul>(program.Engine);
+    program.Calcul = std::make_unique<TCalcul>(
+        program.Engine, PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul* calcul = program.Calcul.get();
     program.TapeFiles =
         std::make_unique<TapeKeeper>(program.Tape, *calcul, WindowKey(Action::SwitchTape));

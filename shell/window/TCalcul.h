@@ -34,8 +34,11 @@ public:
     static constexpr int ExtendedHeight = 224;
 
     // Builds the window on the calculator and runs FormCreate; the caller
-    // shows it. The calculator outlives the window.
-    explicit TCalcul(Calculator& calculator, QWidget* parent = nullptr);
+    // shows it. The calculator outlives the window. Where the platform does
+    // not let a program place its windows or keep them on top
+    // (`placesOwnWindows` false), the stored place and on-top switch are
+    // kept as read and written back unchanged.
+    TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent = nullptr);
     ~TCalcul() override;
 
     // The one road from a key to the calculator: clicks and the keyboard.
@@ -80,6 +83,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -87,6 +92,7 @@ private:
     void ApplySettings(const StoredSettings& settings);
     StoredSettings CurrentSettings() const;
     void ShowLayout(bool extended);
+    void PlaceWindow();
 
     Calculator& m_calculator;
     std::unique_ptr<Keypad> m_keypad;
@@ -95,6 +101,10 @@ private:
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
     TapeHooks m_tape;
+    const bool m_placesOwnWindows;
+    QPoint m_storedPlace;          // Left and Top as read
+    bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
+    bool m_shown = false;          // the window was shown once
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window
 };
