@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" \
     cmake ninja-build g++ \
     libgtest-dev libgmock-dev libbenchmark-dev \
-    qt6-base-dev qt6-qpa-plugins libgl-dev \
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config \
     fonts-dejavu-core \
     locales \
     xvfb x11-utils openbox weston qt6-wayland

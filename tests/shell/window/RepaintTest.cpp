@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "CalculFixture.h"
+#include "ErrorBoxFixture.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -50,20 +50,33 @@ const RepaintRow RepaintRows[] = {
     {"EqualsClearsTheEcho", "12+3", "=", {{"ResultPanel", 1}, {"Mempanel", 1}}},
 };
 
-using RepaintTest = CalculFixture;
+class RepaintTest : public ErrorBoxFixture {
+protected:
+    void ExpectEachKeyRepaintsOnlyWhatItChanged()
+    {
+        for (const RepaintRow& row : RepaintRows) {
+            SCOPED_TRACE(row.name);
+            Stroke(Qt::Key_Escape);
+            Type(QString::fromLatin1(row.before));
+            QCoreApplication::processEvents();
+            PaintCounter counter(Window());
+            Type(QString::fromLatin1(row.key));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(counter.Counts, row.painted);
+        }
+    }
+};
 
 TEST_F(RepaintTest, AKeyRepaintsOnlyThePanelsItChangedOnce)
 {
-    for (const RepaintRow& row : RepaintRows) {
-        SCOPED_TRACE(row.name);
-        Stroke(Qt::Key_Escape);
-        Type(QString::fromLatin1(row.before));
-        QCoreApplication::processEvents();
-        PaintCounter counter(Window());
-        Type(QString::fromLatin1(row.key));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(counter.Counts, row.painted);
-    }
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
+}
+
+// The box must leave the main window's widgets as they were.
+TEST_F(RepaintTest, AfterAnErrorBoxToo)
+{
+    ASSERT_TRUE(Fault("8/0^2=").Box);
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
 }
 
 }  // namespace
