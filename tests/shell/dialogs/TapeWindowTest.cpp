@@ -3,6 +3,7 @@
 // the context menu's entries, the close and the next start.
 #include "dialogs/TapeWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -63,6 +64,19 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     Type("23+/2=");
     EXPECT_EQ(TapeText(TheProgram()), "12 +\n7 =\n= 19\n23 ÷\n2 =\n= 11.5");
     EXPECT_EQ(tape->Text()->document()->blockCount(), 6);
+
+    // A screen reader finds a window named "Tape" with the lines as text.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Tape");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(tape->Text());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textInterface(), nullptr);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textInterface()->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+              "7 =");
 
     Stroke(Qt::Key_T, Ctrl, "\x14");
     EXPECT_FALSE(tape->isVisible());
