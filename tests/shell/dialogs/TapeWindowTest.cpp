@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <csignal>
+
 #include "CalculFixture.h"
 #include "app/TapeKeeper.h"
 #include "window/TCalcul.h"
@@ -180,6 +182,26 @@ TEST_F(TapeTest, AFailedTapeWriteShowsOneBoxAndNeverKeepsTheWindowOpen)
     const QString expected = "Unable to write to " + StateFolder() + "/tabulocalc/tape.txt.";
     EXPECT_EQ(m_box.Texts(), std::vector<QString>{expected});
     EXPECT_FALSE(SettingsText().isEmpty()) << "the settings were written first";
+}
+
+TEST_F(TapeTest, AFailedTapeWriteAtTheEndOfTheSessionShowsNoBox)
+{
+    QFile blocker(StateFolder() + "/tabulocalc");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Type("1+");
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+    EXPECT_TRUE(m_box.Texts().empty()) << "no one is there to answer a box";
+}
+
+TEST_F(TapeTest, TheEndOfTheSessionWritesTheTapeWithoutABox)
+{
+    Type("4+");
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    EXPECT_TRUE(m_box.Texts().empty());
 }
 
 TEST(TapeWindow, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
