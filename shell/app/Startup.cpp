@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "app/TapeKeeper.h"
@@ -129,7 +130,21 @@ void StartProgram(Program& program)
     TapeKeeper* tape = program.TapeFiles.get();
     calcul->AttachTape({[tape] { tape->Switch(); }, [tape](bool quietly) { tape->Save(quietly); }});
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
-    new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
+    // The session manager's request to save may be followed by a cancelled
+    // logout: it saves and keeps the window. A quit after a close finds the
+    // window closed already.
+    new SessionEnd(
+        [calcul, tape] {
+            GuardQuietly([calcul] { calcul->FormClose(); });
+            tape->Save(true);
+        },
+                   [calcul] {
+                       if (calcul->isVisible())
+                           calcul->EndSession();
+                   },
+                   calcul);
+    new ExitSave([calcul] { return calcul->CurrentSettings(); }, [tape] { tape->SaveTapeFile(); },
+                 calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul->setWindowIconText(QLatin1String(ApplicationTitle));

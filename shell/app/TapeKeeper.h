@@ -36,6 +36,9 @@ public:
     // changed. A fault shows the error box the first time only, and never
     // at the end of the session (`quietly`); it never stops the close.
     void Save(bool quietly);
+    // The tape alone, when no window may be used any more; throws as
+    // TapeFile::Save does.
+    void SaveTapeFile() { m_file.Save(); }
 
     // The window, once it has been shown; null before.
     TapeWindow* Window() const { return m_window.get(); }
