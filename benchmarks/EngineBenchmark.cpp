@@ -86,10 +86,6 @@ void ReadNumberLong(benchmark::State& state)
 }
 BENCHMARK(ReadNumberLong);
 
-// One press of "+" with a typed entry and a pending addition: two readings,
-// the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
-// each round is a copy of the state, a few nanoseconds; pausing the timer
-// instead would cost far more than the key itself.
 // The typed entry and the pending addition that the "+" press meets.
 tabulo::CalculatorState TypedEntry()
 {
@@ -105,6 +101,10 @@ tabulo::CalculatorState TypedEntry()
     return typed;
 }
 
+// One press of "+" with a typed entry and a pending addition: two readings,
+// the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
+// each round is a copy of the state, a few nanoseconds; pausing the timer
+// instead would cost far more than the key itself.
 void OperatePlusKey(benchmark::State& state)
 {
     const tabulo::CalculatorState typed = TypedEntry();
@@ -127,7 +127,7 @@ void OperatePlusKeyOnTheTape(benchmark::State& state)
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
         calculator.SetTape(&tape);
-        calculator.Operate('+');
+        calculator.Perform(tabulo::Action::Add);
         benchmark::DoNotOptimize(tape.Lines().back());
     }
 }

@@ -21,6 +21,8 @@
 namespace tabulo {
 namespace {
 
+// The window's title, object name and name for screen readers.
+const char* const TapeName = "Tape";
 constexpr QSize FirstSize(220, 300);
 // Between the main window's frame and the tape's.
 constexpr int Gap = 8;
@@ -53,9 +55,9 @@ QString JoinedLines(const std::deque<std::string>& lines)
 TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
     : QWidget(nullptr, Qt::Window), m_tape(tape)
 {
-    setObjectName(QStringLiteral("Tape"));
-    setWindowTitle(QStringLiteral("Tape"));
-    setAccessibleName(QStringLiteral("Tape"));
+    setObjectName(QLatin1String(TapeName));
+    setWindowTitle(QLatin1String(TapeName));
+    setAccessibleName(QLatin1String(TapeName));
     // Only the main window's close ends the program; opening the tape
     // leaves the focus, and the calculation, where they are.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -63,7 +65,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
 
     m_text = new PlainTapeText(this);
     m_text->setObjectName(QStringLiteral("TapeText"));
-    m_text->setAccessibleName(QStringLiteral("Tape"));
+    m_text->setAccessibleName(QLatin1String(TapeName));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
