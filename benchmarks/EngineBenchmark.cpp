@@ -92,8 +92,8 @@ tabulo::CalculatorState TypedEntry()
     tabulo::CalculatorState typed;
     {
         tabulo::Calculator calculator;
-        calculator.EnterChar("7");
-        calculator.Operate('+');
+        calculator.Perform(tabulo::Action::Digit7);
+        calculator.Perform(tabulo::Action::Add);
         typed = calculator.State();
     }
     typed.EntryText = std::string("0.333333333333333");
@@ -110,7 +110,7 @@ void OperatePlusKey(benchmark::State& state)
     const tabulo::CalculatorState typed = TypedEntry();
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
-        calculator.Operate('+');
+        calculator.Perform(tabulo::Action::Add);
         benchmark::DoNotOptimize(calculator.State().OperandText.Str());
     }
 }

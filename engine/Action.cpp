@@ -92,6 +92,11 @@ const ActionRow& Row(Action action)
     return Rows[static_cast<std::size_t>(action)];
 }
 
+ActionRows AllActions()
+{
+    return {std::begin(Rows), std::end(Rows)};
+}
+
 const char* OperationTapeName(char code)
 {
     for (const ActionRow& row : Rows) {

@@ -44,6 +44,15 @@ struct ActionRow {
 
 // The row of an action.
 const ActionRow& Row(Action action);
+
+// Every row, in the order of the enum, for a range-for.
+struct ActionRows {
+    const ActionRow* First;
+    const ActionRow* Last;
+    const ActionRow* begin() const { return First; }
+    const ActionRow* end() const { return Last; }
+};
+ActionRows AllActions();
 // The tape's name of the operation code given to Operate; nullptr when the
 // code is none of the table's.
 const char* OperationTapeName(char code);

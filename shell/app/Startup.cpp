@@ -14,14 +14,14 @@
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "app/TapeKeeper.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ApplicationNames.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
-#include "window/CalcMenu.h"
 #include "window/KeyTable.h"
-#include "window/PngPicture.h"
 #include "window/TCalcul.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -122,42 +122,46 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
-    program.Calcul = std::make_unique<TCalcul>(
-        program.Engine, PlacesOwnWindows(QGuiApplication::platformName()));
-    TCalcul* calcul = program.Calcul.get();
+    SecondaryWindows windows;
+    windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
+    windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
+                                               PlacesOwnWindows(QGuiApplication::platformName()));
+    TCalcul& calcul = *program.Calcul;
     program.TapeFiles =
-        std::make_unique<TapeKeeper>(program.Tape, *calcul, WindowKey(Action::SwitchTape));
-    TapeKeeper* tape = program.TapeFiles.get();
-    calcul->AttachTape({[tape] { tape->Switch(); }, [tape](bool quietly) { tape->Save(quietly); }});
-    new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
+        std::make_unique<TapeKeeper>(program.Tape, calcul, WindowKey(Action::SwitchTape));
+    TapeKeeper& tape = *program.TapeFiles;
+    calcul.AttachTape({[&tape] { tape.Switch(); }, [&tape](bool quietly) { tape.Save(quietly); }});
+    // The settings first, so that the box of an unreadable memory comes
+    // before the session's end can close the window; the window comes up
+    // after it all the same.
+    Guard([&] { calcul.FormCreate(); });
+    new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
     new SessionEnd(
-        [calcul, tape] {
-            GuardQuietly([calcul] { calcul->FormClose(); });
-            tape->Save(true);
+        [&calcul, &tape] {
+            GuardQuietly([&calcul] { calcul.FormClose(); });
+            tape.Save(true);
         },
-                   [calcul] {
-                       if (calcul->isVisible())
-                           calcul->EndSession();
-                   },
-                   calcul);
-    new ExitSave([calcul] { return calcul->CurrentSettings(); }, [tape] { tape->SaveTapeFile(); },
-                 calcul);
+        [&calcul] {
+            if (calcul.isVisible())
+                calcul.EndSession();
+        },
+        &calcul);
+    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },
+                 &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
-    calcul->setWindowIconText(QLatin1String(ApplicationTitle));
+    calcul.setWindowIconText(QLatin1String(ApplicationTitle));
     // The fonts are found before the window appears, so that it is painted
     // as soon as it is mapped rather than standing empty while Qt builds its
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
-    calcul->show();
-    new AfterFirstPaint(*calcul, [tape] { Guard([tape] { tape->ShowAsLeft(); }); });
-
-    calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
-                                               BuiltWhenFirstOpened(program.AboutCalc));
+    calcul.show();
+    new AfterFirstPaint(calcul, [&tape] { Guard([&tape] { tape.ShowAsLeft(); }); });
 }
 
 }  // namespace tabulo

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "Tape.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "dialogs/TapeWindow.h"
 
 namespace tabulo {

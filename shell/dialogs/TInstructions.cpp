@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TInstructions.h"
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
+#include "base/ProgramFont.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -51,10 +52,7 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(TextPixels);
-    m_memo->setFont(font);
+    m_memo->setFont(ProgramFont(TextPixels, false));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

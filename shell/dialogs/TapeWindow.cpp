@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 namespace tabulo {
 namespace {

@@ -18,8 +18,6 @@ class ProfileFile {
 public:
     explicit ProfileFile(const QString& fileName);
 
-    const QString& FileName() const { return m_fileName; }
-
     // A missing file, section or key, a file that cannot be read, or a value
     // that does not read as an integer (ParseIniInteger), gives the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -37,7 +35,7 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file in one replace (ReplaceStoredFile). Throws
-    // tabulo::Exception("Unable to write to " + FileName()), with the file
+    // tabulo::Exception("Unable to write to " + the file name), with the file
     // as it was, when that fails, when the file exists but could not be read
     // (writing it would lose its other lines), or when there is no place for
     // it (no home folder).

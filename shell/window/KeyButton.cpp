@@ -3,10 +3,10 @@
 
 #include <QPainter>
 
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "window/Bevel.h"
-#include "window/EngineText.h"
-#include "window/PngPicture.h"
 
 namespace tabulo {
 namespace {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 #include "RecordingErrorBox.h"
 #include "TemporaryConfigHome.h"
@@ -33,8 +32,8 @@ protected:
     // Writes the settings file that the next start reads.
     void WriteSettings(const QString& text);
     QString SettingsText() const;
-    QString ConfigFolder() const { return m_home.Path(); }
-    QString StateFolder() const { return m_home.StatePath(); }
+    QString ConfigFolder() const { return m_config.Path(); }
+    QString StateFolder() const { return m_config.StatePath(); }
 
     // Runs the program's start and waits until the main window is shown and active.
     void Start();
@@ -73,7 +72,8 @@ protected:
 private:
     void WatchForModals();
 
-    testing::TemporaryConfigHome m_home;
+    // Made before the program and gone after it.
+    testing::TemporaryConfigHome m_config;
     Program m_program;
     QTimer m_modalWatch;
     bool m_modalAllowed = false;
