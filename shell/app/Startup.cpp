@@ -13,12 +13,12 @@
 #include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
-#include "app/TapeKeeper.h"
 #include "base/ApplicationNames.h"
 #include "base/ErrorReport.h"
 #include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/KeyTable.h"
@@ -122,16 +122,15 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
+    program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;
     windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
                                                PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
-    program.TapeFiles =
-        std::make_unique<TapeKeeper>(program.Tape, calcul, WindowKey(Action::SwitchTape));
-    TapeKeeper& tape = *program.TapeFiles;
-    calcul.AttachTape({[&tape] { tape.Switch(); }, [&tape](bool quietly) { tape.Save(quietly); }});
     // The settings first, so that the box of an unreadable memory comes
     // before the session's end can close the window; the window comes up
     // after it all the same.
@@ -161,7 +160,7 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
-    new AfterFirstPaint(calcul, [&tape] { Guard([&tape] { tape.ShowAsLeft(); }); });
+    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
 }
 
 }  // namespace tabulo

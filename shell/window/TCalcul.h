@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +21,7 @@ class KeyButton;
 class Keypad;
 class KeypadDisplay;
 class PushKey;
+class TapeKeeper;
 struct StoredSettings;
 
 // The main window: the keypad, the two layouts, the options, the pop-up menu,
@@ -46,15 +46,6 @@ public:
 
     // The one road from a key to the calculator: clicks and the keyboard.
     void Perform(Action action);
-
-    // The tape's window, which Ctrl+T switches, and the tape's save at the
-    // close, after the settings (`quietly` at the end of the session); a
-    // fault there never keeps the window open.
-    struct TapeHooks {
-        std::function<void()> Switch;
-        std::function<void(bool quietly)> Save;
-    };
-    void AttachTape(TapeHooks tape);
 
     // The key that does this action, or null when no key does.
     KeyButton* Key(Action action) const;
@@ -114,7 +105,9 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
-    TapeHooks m_tape;
+    // Ctrl+T shows and hides its window; the close writes the tape after
+    // the settings, and a fault there never keeps the window open.
+    TapeKeeper* m_tape;
     const bool m_placesOwnWindows;
     QPoint m_storedPlace;          // Left and Top as read
     bool m_placeMended = false;    // brought onto a screen, frame not yet fitted

@@ -17,7 +17,7 @@
 #include <csignal>
 
 #include "CalculFixture.h"
-#include "app/TapeKeeper.h"
+#include "dialogs/TapeKeeper.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -159,7 +159,7 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     ASSERT_NE(ShownTape(next), nullptr);
     EXPECT_EQ(ShownTape(next)->Place(), QRect(300, 200, 250, 320));
     EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n------------");
-    next.TapeFiles->Switch();
+    next.TapeFiles->Switch(*next.Calcul);
     next.Calcul->close();
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=0"));
 }

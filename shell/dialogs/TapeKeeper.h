@@ -21,17 +21,16 @@ class TapeWindow;
 // window is built when first shown.
 class TapeKeeper {
 public:
-    // The tape and the main window outlive the keeper; `switchKey` shows
-    // and hides the window.
-    TapeKeeper(Tape& tape, QWidget& mainWindow, QKeySequence switchKey);
+    // The tape outlives the keeper; `switchKey` shows and hides the window.
+    TapeKeeper(Tape& tape, QKeySequence switchKey);
     ~TapeKeeper();
 
     // Ctrl+T: shows the window beside the main window, without the focus,
     // or hides it when it is shown.
-    void Switch();
+    void Switch(const QWidget& mainWindow);
     // After the main window's first paint: the window again when it was
     // shown at the last close.
-    void ShowAsLeft();
+    void ShowAsLeft(const QWidget& mainWindow);
     // At the close: the tape and the window's place written, when they
     // changed. A fault shows the error box the first time only, and never
     // at the end of the session (`quietly`); it never stops the close.
@@ -49,7 +48,6 @@ private:
 
     Tape& m_tape;
     TapeFile m_file;
-    QWidget& m_mainWindow;
     QKeySequence m_switchKey;
     std::unique_ptr<TapeWindow> m_window;
     // The state as read at start or last written; nothing before it is read.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TapeKeeper.h"
+#include "dialogs/TapeKeeper.h"
 
 #include <QWidget>
 
@@ -9,8 +9,8 @@
 
 namespace tabulo {
 
-TapeKeeper::TapeKeeper(Tape& tape, QWidget& mainWindow, QKeySequence switchKey)
-    : m_tape(tape), m_file(tape), m_mainWindow(mainWindow), m_switchKey(std::move(switchKey))
+TapeKeeper::TapeKeeper(Tape& tape, QKeySequence switchKey)
+    : m_tape(tape), m_file(tape), m_switchKey(std::move(switchKey))
 {
 }
 
@@ -29,20 +29,20 @@ TapeWindow& TapeKeeper::BuiltWindow()
     return *m_window;
 }
 
-void TapeKeeper::Switch()
+void TapeKeeper::Switch(const QWidget& mainWindow)
 {
     if (m_window && m_window->IsShown())
         m_window->hide();
     else
-        BuiltWindow().ShowBeside(m_mainWindow);
+        BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::ShowAsLeft()
+void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
 {
     if (!m_stored)
         m_stored = LoadTapeWindowState();
     if (m_stored->Shown && !(m_window && m_window->IsShown()))
-        BuiltWindow().ShowBeside(m_mainWindow);
+        BuiltWindow().ShowBeside(mainWindow);
 }
 
 void TapeKeeper::Write()
