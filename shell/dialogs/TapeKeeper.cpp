@@ -45,9 +45,8 @@ void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
         BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::Write()
+void TapeKeeper::WriteWindowState()
 {
-    m_file.Save();
     if (!m_window)
         return;
     const TapeWindowState state{m_window->Place(), m_window->IsShown()};
@@ -59,10 +58,15 @@ void TapeKeeper::Write()
 
 void TapeKeeper::Save(bool quietly)
 {
-    if (quietly || m_faultReported)
-        GuardQuietly([this] { Write(); });
-    else
-        m_faultReported = !Guard([this] { Write(); });
+    // Each file on its own, so that one that cannot be written keeps
+    // nothing from the other.
+    for (void (TapeKeeper::*write)() : {&TapeKeeper::SaveTapeFile, &TapeKeeper::WriteWindowState}) {
+        const auto body = [this, write] { (this->*write)(); };
+        if (quietly || m_faultReported)
+            GuardQuietly(body);
+        else
+            m_faultReported = !Guard(body);
+    }
 }
 
 }  // namespace tabulo

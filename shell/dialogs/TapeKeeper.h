@@ -44,7 +44,7 @@ public:
 
 private:
     TapeWindow& BuiltWindow();
-    void Write();
+    void WriteWindowState();
 
     Tape& m_tape;
     TapeFile m_file;

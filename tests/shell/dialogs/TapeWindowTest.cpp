@@ -184,6 +184,16 @@ TEST_F(TapeTest, AFailedTapeWriteShowsOneBoxAndNeverKeepsTheWindowOpen)
     EXPECT_FALSE(SettingsText().isEmpty()) << "the settings were written first";
 }
 
+TEST_F(TapeTest, ATapeThatCannotBeWrittenKeepsNothingFromTheWindowsState)
+{
+    ASSERT_TRUE(QDir().mkpath(StateFolder() + "/tabulocalc/tape.txt"));
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    Type("1+");
+    Window().close();
+    EXPECT_EQ(m_box.Texts().size(), 1u);
+    EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1"));
+}
+
 TEST_F(TapeTest, AFailedTapeWriteAtTheEndOfTheSessionShowsNoBox)
 {
     QFile blocker(StateFolder() + "/tabulocalc");
