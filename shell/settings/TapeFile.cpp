@@ -73,8 +73,9 @@ QString TapeFolder()
 
 TapeFile::TapeFile(Tape& tape, QString path) : m_tape(tape), m_path(std::move(path))
 {
-    if (m_path.isEmpty() && !TapeFolder().isEmpty())
-        m_path = TapeFolder() + QStringLiteral("/tape.txt");
+    const QString folder = m_path.isEmpty() ? TapeFolder() : QString();
+    if (!folder.isEmpty())
+        m_path = folder + QStringLiteral("/tape.txt");
 }
 
 void TapeFile::Load()
