@@ -377,5 +377,36 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Üben Sie ein wenig und probieren Sie Dinge aus: So lernen Sie den Rechner am schnellsten kennen.</translation>
     </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Strg+T öffnet den Rechenstreifen neben dem Rechner, und Strg+T schließt ihn wieder, in beiden Fenstern. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach =, die Speichertasten, Fehlermeldungen und eine gestrichelte Linie, wo Löschen neu beginnt. Sie können weiter in den Rechner tippen, während er offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); ein Rechtsklick dort bietet Kopieren, Alles auswählen und Rechenstreifen löschen. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Rechenstreifen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>Der Zustand des Rechenstreifen-Fensters</translation>
+    </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
+        <translation>No se puede guardar %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,37 @@
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Practique un poco y pruebe cosas: es la forma más rápida de conocer la calculadora.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, la cierra. La cinta anota cada paso a medida que lo da: cada número con su operador o su función, los resultados tras =, las teclas de memoria, los mensajes de error y una línea de guiones donde Borrar empieza de nuevo. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); un clic derecho en ella ofrece Copiar, Seleccionar todo y Borrar la cinta. Las últimas 1&#xa0;000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Borrar la cinta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>el estado de la ventana Cinta</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
+        <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,37 @@
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Exercez-vous un peu et faites des essais&#xa0;: c&apos;est le moyen le plus rapide de connaître la calculatrice.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, la ferme. La bande note chaque étape au fur et à mesure&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après =, les touches mémoire, les messages d&apos;erreur, et une ligne de tirets là où Effacer repart de zéro. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; un clic droit y propose Copier, Tout sélectionner et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (d&apos;habitude ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Effacer la bande</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>l&apos;état de la fenêtre Bande</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere su %1</translation>
+        <translation>Impossibile salvare %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,37 @@
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Fare un po&apos; di pratica e provare: è il modo più rapido per conoscere la calcolatrice.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T apre il nastro accanto alla calcolatrice, e Ctrl+T di nuovo, in una qualsiasi delle due finestre, lo chiude. Il nastro annota ogni passo man mano che lo si compie: ogni numero con il suo operatore o la sua funzione, i risultati dopo =, i tasti della memoria, i messaggi di errore e una riga tratteggiata dove Cancella riparte da zero. Si può continuare a digitare nella calcolatrice mentre è aperto. Fare clic nel nastro per selezionare e copiare righe (Ctrl+A, Ctrl+C); un clic destro lì offre Copia, Seleziona tutto e Cancella nastro. Le ultime 1&#xa0;000 righe vengono conservate tra un avvio e l&apos;altro, in tabulocalc/tape.txt nella cartella di stato (di solito ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Nastro</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Cancella nastro</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>lo stato della finestra Nastro</translation>
     </message>
 </context>
 </TS>

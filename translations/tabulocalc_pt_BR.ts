@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Não foi possível gravar em %1</translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,37 @@
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Pratique um pouco e experimente: é o jeito mais rápido de conhecer a calculadora.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T abre a fita ao lado da calculadora, e Ctrl+T de novo, em qualquer uma das janelas, a fecha. A fita anota cada passo à medida que você o dá: cada número com seu operador ou sua função, os resultados depois de =, as teclas de memória, as mensagens de erro e uma linha tracejada onde Limpar recomeça. Você pode continuar digitando na calculadora enquanto ela está aberta. Clique na fita para selecionar e copiar linhas (Ctrl+A, Ctrl+C); um clique direito nela oferece Copiar, Selecionar tudo e Limpar fita. As últimas 1&#xa0;000 linhas são mantidas entre as execuções, em tabulocalc/tape.txt na sua pasta de estado (normalmente ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Limpar fita</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>o estado da janela Fita</translation>
     </message>
 </context>
 </TS>

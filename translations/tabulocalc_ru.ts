@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
+        <translation>Не удаётся сохранить %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,37 @@
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Немного попрактикуйтесь и попробуйте разные действия: так быстрее всего освоить калькулятор.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T открывает ленту рядом с калькулятором, а повторное Ctrl+T в любом из двух окон закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете: каждое число с его оператором или функцией, результаты после =, клавиши памяти, сообщения об ошибках и пунктирную линию там, где «Очистить» начинает всё сначала. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); щелчок правой кнопкой там предлагает «Копировать», «Выделить всё» и «Очистить ленту». Последние 1&#xa0;000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindow</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Clear Tape</source>
+        <translation>Очистить ленту</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeWindowState</name>
+    <message>
+        <source>the Tape window&apos;s state</source>
+        <translation>состояние окна «Лента»</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,9 @@ struct Program {
     std::string Name;
     std::vector<std::string> Command;
     ChildProcess::Environment Environment;
+    // The calculator's Tape window shown from the start, as it comes back
+    // when it was shown at the last close: a second window of the program.
+    bool TapeShown = false;
 };
 
 // One start of a program, from fork to two seconds after its window maps.
@@ -44,6 +47,9 @@ struct KeySample {
     // Drawing per press, key down and key up together.
     double RectanglesPerPress = 0;
     double PixelsPerPress = 0;
+    // The same in the Tape window, when it is shown.
+    double TapeRectanglesPerPress = 0;
+    double TapePixelsPerPress = 0;
 };
 
 KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses);

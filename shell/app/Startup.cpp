@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QTimer>
 
 #include <functional>
 
@@ -18,6 +19,8 @@
 #include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
+#include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
@@ -73,14 +76,43 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+// Runs `then` from the event loop once the window has been painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, parent(), std::move(m_then));
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 }  // namespace
 
-Program::Program() = default;
+Program::Program()
+{
+    Engine.SetTape(&Tape);
+}
 
 Program::~Program()
 {
     // The main window first: it refers to the others.
     Calcul.reset();
+    TapeFiles.reset();
+    Engine.SetTape(nullptr);
 }
 
 void StartProgram(Program& program)
@@ -92,9 +124,12 @@ void StartProgram(Program& program)
 
     program.Language = InstallUserLanguage();
     InstallAccessibility();
+    program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;
     windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
                                                PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
@@ -106,13 +141,18 @@ void StartProgram(Program& program)
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
-    new SessionEnd([&calcul] { GuardQuietly([&calcul] { calcul.FormClose(); }); },
-                   [&calcul] {
-                       if (calcul.isVisible())
-                           calcul.EndSession();
-                   },
-                   &calcul);
-    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, &calcul);
+    new SessionEnd(
+        [&calcul, &tape] {
+            GuardQuietly([&calcul] { calcul.FormClose(); });
+            tape.Save(true);
+        },
+        [&calcul] {
+            if (calcul.isVisible())
+                calcul.EndSession();
+        },
+        &calcul);
+    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },
+                 &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul.setWindowIconText(QLatin1String(ApplicationTitle));
@@ -122,6 +162,7 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
+    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
 }
 
 }  // namespace tabulo

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "Calculator.h"
+#include "Tape.h"
 
 namespace tabulo {
 
 class TAboutCalc;
 class TCalcul;
 class TInstructions;
+class TapeKeeper;
 class Translations;
 
 // The program's language, its one calculator and its three windows, alive
@@ -18,6 +20,9 @@ class Translations;
 struct Program {
     std::unique_ptr<Translations> Language;  // none for English
     Calculator Engine;
+    // Every step the calculator takes, written down; its file and window.
+    tabulo::Tape Tape;
+    std::unique_ptr<TapeKeeper> TapeFiles;
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
     std::unique_ptr<TAboutCalc> AboutCalc;
@@ -30,7 +35,8 @@ struct Program {
 // runs: the application's names and icon, the user's language, what screen
 // readers see, the main window on the calculator and the secondary windows,
 // its settings loaded, its keyboard filter, the end of the session and the
-// save at an exit without a close, then the window shown.
+// save at an exit without a close, then the window shown; the Tape window
+// comes back after the first paint when it was shown at the last close.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

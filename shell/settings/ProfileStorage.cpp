@@ -17,6 +17,7 @@
 #include <ctime>
 #include <new>
 
+
 namespace tabulo {
 
 namespace {

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     // Never the user's own settings: a fresh folder, left behind unread.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
 

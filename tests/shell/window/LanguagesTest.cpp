@@ -2,6 +2,10 @@
 // The main window in every language: the menu and the hints translated and
 // fitting, and the texts that stay as they are in every language.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +18,8 @@
 #include "base/EngineText.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 
 namespace tabulo {
 namespace {
@@ -84,6 +90,39 @@ TEST_P(LanguagesTest, TheFixedTextsStayEnglish)
     ASSERT_EQ(m_box.Boxes().size(), 1u);
     EXPECT_EQ(m_box.Boxes()[0].Caption, "Tabulo Calculator");
     EXPECT_EQ(m_box.Boxes()[0].Text, QString::fromStdString(ErrorBoxText(EInvalidOp().what())));
+}
+
+// The Tape window's title and its context menu, whose entries fit.
+TEST_P(LanguagesTest, TheTapeWindowIsTranslatedAndItsMenuFits)
+{
+    Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
+    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tape));
+    EXPECT_EQ(tape->windowTitle() == "Tape", English());
+    QStringList entries;
+    bool fits = false;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        fits = tape->screen()->availableGeometry().contains(menu->geometry());
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            entries << entry->text();
+            fits = fits && menu->fontMetrics().horizontalAdvance(entry->text()) <
+                               menu->actionGeometry(entry).width();
+        }
+        menu->close();
+    });
+    QWidget* text = tape->Text()->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, text->rect().center(),
+                            text->mapToGlobal(text->rect().center()));
+    QApplication::sendEvent(text, &click);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries == QStringList({"Copy", "Select All", "Clear Tape"}), English());
+    EXPECT_TRUE(fits);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesTest,
