@@ -17,7 +17,6 @@
 #include <ctime>
 #include <new>
 
-
 namespace tabulo {
 
 namespace {

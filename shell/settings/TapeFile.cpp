@@ -12,8 +12,8 @@
 #include "Faults.h"
 #include "Tape.h"
 #include "settings/ProfileStorage.h"
-#include "settings/WriteFailure.h"
 #include "settings/SettingsLocation.h"
+#include "settings/WriteFailure.h"
 
 namespace tabulo {
 namespace {
