@@ -58,6 +58,9 @@ constexpr ActionRow Rows[] = {
     {A::Copy, K::Window, 0, nullptr},
     {A::Paste, K::Window, 0, nullptr},
     {A::PasteSelection, K::Window, 0, nullptr},
+    {A::ZoomIn, K::Window, 0, nullptr},
+    {A::ZoomOut, K::Window, 0, nullptr},
+    {A::ZoomReset, K::Window, 0, nullptr},
 };
 
 constexpr bool InEnumOrder()
@@ -69,7 +72,7 @@ constexpr bool InEnumOrder()
     return true;
 }
 static_assert(InEnumOrder(), "the rows follow the enum");
-static_assert(std::size(Rows) == static_cast<std::size_t>(Action::PasteSelection) + 1,
+static_assert(std::size(Rows) == static_cast<std::size_t>(Action::ZoomReset) + 1,
               "a row for every action");
 
 bool SameName(std::string_view name, const char* rowName)

@@ -21,6 +21,9 @@ enum class Action {
     Copy,           // the display's number to the clipboard
     Paste,          // the clipboard's number into the entry
     PasteSelection, // the same from the primary selection (a middle click)
+    ZoomIn,         // the window drawn one zoom step larger
+    ZoomOut,        // one step smaller
+    ZoomReset,      // back to its design size
 };
 
 // How the engine carries an action out.

@@ -31,17 +31,27 @@ namespace {
 // A secondary window built when it is first opened, then kept hidden between
 // openings, so that it keeps its size, place and scroll position; a start
 // pays for none of it. Closing the main window ends the program even while
-// it is shown.
+// it is shown. `built` finishes it once made.
 template <typename Window>
-std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window)
+std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window,
+                                              std::function<void(Window&)> built = {})
 {
-    return [&window]() -> Window& {
+    return [&window, built]() -> Window& {
         if (!window) {
             window = std::make_unique<Window>();
             window->setAttribute(Qt::WA_QuitOnClose, false);
+            if (built)
+                built(*window);
         }
         return *window;
     };
+}
+
+// The Instructions text is drawn at the main window's zoom, and follows it.
+void FollowZoom(TCalcul& calcul, TInstructions& instructions)
+{
+    instructions.SetZoom(calcul.Zoom());
+    QObject::connect(&calcul, &TCalcul::Zoomed, &instructions, &TInstructions::SetZoom);
 }
 
 // The window's own pictures go to the window system at its first showing,
@@ -102,8 +112,11 @@ void StartProgram(Program& program)
     QFontMetrics(PanelFont()).height();
     calcul->show();
 
-    calcul->CalcMenu()->AttachSecondaryWindows(BuiltWhenFirstOpened(program.Instructions),
-                                               BuiltWhenFirstOpened(program.AboutCalc));
+    calcul->CalcMenu()->AttachSecondaryWindows(
+        BuiltWhenFirstOpened<TInstructions>(
+            program.Instructions,
+            [calcul](TInstructions& instructions) { FollowZoom(*calcul, instructions); }),
+        BuiltWhenFirstOpened(program.AboutCalc));
 }
 
 }  // namespace tabulo

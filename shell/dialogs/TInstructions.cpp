@@ -51,10 +51,7 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(TextPixels);
-    m_memo->setFont(font);
+    SetZoom(Zoom());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +62,14 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     // showing corrects for the frame once the window manager has drawn one.
     move(FirstPlace);
     resize(FirstOuterSize);
+}
+
+void TInstructions::SetZoom(Zoom zoom)
+{
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(zoom.Length(TextPixels));
+    m_memo->setFont(font);
 }
 
 void TInstructions::showEvent(QShowEvent* event)

@@ -19,18 +19,21 @@ inline const QColor DarkShadow(105, 105, 105);
 inline const QColor Text(0, 0, 0);
 }  // namespace ClassicColour
 
-// One ring of a bevelled border: light from the top left, dark towards the
-// bottom right for a raised look, the other way round for a lowered one. The
-// edges are filled as one-pixel rectangles, which the raster engine draws
-// many times faster than lines through its stroker, to the same pixels; the
-// bottom right edges, drawn last, take the two corners they share.
+// One ring of a bevelled border, `line` pixels thick inside `ring`: light
+// from the top left, dark towards the bottom right for a raised look, the
+// other way round for a lowered one. The edges are filled as rectangles,
+// which the raster engine draws many times faster than lines through its
+// stroker, to the same pixels; the bottom right edges, drawn last, take the
+// two corners they share.
 inline void DrawBevelRing(QPainter& painter, const QRect& ring, const QColor& topLeft,
-                          const QColor& bottomRight)
+                          const QColor& bottomRight, int line)
 {
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), topLeft);
-    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), topLeft);
-    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
-    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), line), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), line, ring.height()), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom() + 1 - line, ring.width(), line),
+                     bottomRight);
+    painter.fillRect(QRect(ring.right() + 1 - line, ring.top(), line, ring.height()),
+                     bottomRight);
 }
 
 }  // namespace tabulo

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QIcon>
 #include <QString>
 
-#include <string>
+#include <optional>
 
+#include "window/KeyPicture.h"
 #include "window/KeyTable.h"
+#include "window/Zoom.h"
 
 namespace tabulo {
 
@@ -30,6 +31,9 @@ public:
     // The lower-cased character after the first "&", or a null character.
     QChar Accelerator() const;
 
+    // Places the key, and sizes its caption, picture and bevel, at a zoom.
+    void SetZoom(Zoom zoom);
+
     // Where a caption or picture can be drawn clear of the frame.
     virtual QRect ContentRect() const = 0;
     // What the caption or picture covers when the key is up.
@@ -42,11 +46,14 @@ protected:
     virtual void DrawFrame(QPainter& painter) const = 0;
     // The classic raised face, or sunken while the key is held down.
     void DrawBevel(QPainter& painter, const QRect& outer) const;
+    // The thickness of one ring of the frame.
+    int Line() const { return m_zoom.Line(); }
 
 private:
     const KeyRow& m_row;
     QString m_caption;
-    QIcon m_picture;
+    std::optional<KeyPicture> m_picture;
+    Zoom m_zoom;
 };
 
 }  // namespace tabulo

@@ -146,21 +146,21 @@ QColor GroupColour(KeyGroup group)
     return QColor(0, 0, 0);
 }
 
-QFont KeyCaptionFont()
+QFont KeyCaptionFont(Zoom zoom)
 {
     // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a
     // 23 px key; the geometry tests check every caption against its key.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(10);
+    font.setPixelSize(zoom.Length(10));
     return font;
 }
 
-QFont PanelFont()
+QFont PanelFont(Zoom zoom)
 {
     QFont font = KeyCaptionFont();
-    font.setPixelSize(11);
+    font.setPixelSize(zoom.Length(11));
     return font;
 }
 

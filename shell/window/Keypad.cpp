@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
+#include "window/KeyButton.h"
 #include "window/KeyTable.h"
 #include "window/PushKey.h"
 #include "window/SurfaceKey.h"
@@ -47,6 +48,14 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop
     m_equals->setFocus(Qt::OtherFocusReason);
     Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
+}
+
+void Keypad::SetZoom(Zoom zoom)
+{
+    m_mempanel->SetZoom(zoom);
+    m_resultPanel->SetZoom(zoom);
+    for (KeyButton* key : m_keys)
+        key->SetZoom(zoom);
 }
 
 KeyButton* Keypad::Key(const QString& objectName) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "window/Zoom.h"
 
 class QWidget;
 
@@ -24,6 +25,9 @@ class PushKey;
 class Keypad {
 public:
     Keypad(QWidget& window, const std::function<void(Action)>& perform);
+
+    // Places and sizes the panels and keys at a zoom.
+    void SetZoom(Zoom zoom);
 
     KeyButton* Key(const QString& objectName) const;
     // In table order.

@@ -33,23 +33,26 @@ void PushKey::SetDefault(bool isDefault)
 
 QRect PushKey::ContentRect() const
 {
-    const int frame = m_default ? 3 : 2;
+    const int frame = (m_default ? 3 : 2) * Line();
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void PushKey::DrawFrame(QPainter& painter) const
 {
+    const int line = Line();
     QRect bevel = rect();
     if (m_default) {
-        DrawBevelRing(painter, bevel, ClassicColour::DarkShadow, ClassicColour::DarkShadow);
-        bevel.adjust(1, 1, -1, -1);
+        DrawBevelRing(painter, bevel, ClassicColour::DarkShadow, ClassicColour::DarkShadow, line);
+        bevel.adjust(line, line, -line, -line);
     }
     DrawBevel(painter, bevel);
     if (hasFocus()) {
-        QPen dots(ClassicColour::Text);
+        QPen dots(ClassicColour::Text, line);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
-        painter.drawRect(ContentRect().adjusted(0, 0, -1, -1));
+        // The pen straddles its path: half a line in, the dots lie inside.
+        const qreal half = line / 2.0;
+        painter.drawRect(QRectF(ContentRect()).adjusted(half, half, -half, -half));
     }
 }
 

@@ -10,7 +10,8 @@ SurfaceKey::SurfaceKey(const KeyRow& row, QWidget* parent) : KeyButton(row, pare
 
 QRect SurfaceKey::ContentRect() const
 {
-    return rect().adjusted(2, 2, -2, -2);
+    const int frame = 2 * Line();
+    return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void SurfaceKey::DrawFrame(QPainter& painter) const

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -72,6 +74,9 @@ void TCalcul::Perform(Action action)
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
+    case Action::ZoomIn: ZoomTo(m_zoom.Larger()); return;
+    case Action::ZoomOut: ZoomTo(m_zoom.Smaller()); return;
+    case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;
     default: m_calculator.Perform(action); return;
     }
 }
@@ -134,6 +139,10 @@ void TCalcul::ApplySettings(const StoredSettings& settings)
     // empty; every other setting still takes its stored value.
     Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
     m_menu->SetAlwaysOnTop(settings.AlwaysOnTop);
+    // A stored zoom that does not fit this screen is never applied.
+    const tabulo::Zoom zoom = tabulo::Zoom::NearestStep(settings.ZoomPercent);
+    if (!zoom.IsDesign() && Fits(zoom))
+        ApplyZoom(zoom);
     ShowLayout(settings.Extended);
 }
 
@@ -148,6 +157,7 @@ StoredSettings TCalcul::CurrentSettings() const
     settings.AlwaysOnTop = m_menu->AlwaysOnTop();
     settings.WarningBeep = state.AudibleWarning;
     settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
+    settings.ZoomPercent = m_zoom.Percent();
     return settings;
 }
 
@@ -159,10 +169,40 @@ void TCalcul::ShowTrigButtonClick()
 
 void TCalcul::ShowLayout(bool extended)
 {
-    setFixedSize(ClientWidth, extended ? ExtendedHeight : CompactHeight);
+    setFixedSize(m_zoom.Size(QSize(ClientWidth, extended ? ExtendedHeight : CompactHeight)));
     Key(QStringLiteral("ShowTrigButton"))
         ->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
+}
+
+bool TCalcul::Fits(tabulo::Zoom zoom) const
+{
+    const QScreen* place = screen();
+    if (!place)
+        return true;
+    // Before the first showing the frame is not known yet: the client area alone.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize needed = zoom.Size(QSize(ClientWidth, ExtendedHeight)) + frame;
+    const QSize room = place->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)
+{
+    if (!zoom || !Fits(*zoom)) {
+        m_calculator.WarningBeep();
+        return;
+    }
+    if (*zoom != m_zoom)
+        ApplyZoom(*zoom);
+}
+
+void TCalcul::ApplyZoom(tabulo::Zoom zoom)
+{
+    m_zoom = zoom;
+    m_keypad->SetZoom(zoom);
+    ShowLayout(m_calculator.State().ExtendedView);
+    emit Zoomed(zoom);
 }
 
 bool TCalcul::event(QEvent* event)
@@ -191,6 +231,25 @@ void TCalcul::contextMenuEvent(QContextMenuEvent* event)
     Guard([&] {
         m_menu->PopupCalcMenu(event->globalPos());
         event->accept();
+    });
+}
+
+void TCalcul::wheelEvent(QWheelEvent* event)
+{
+    Guard([&] {
+        if (!(event->modifiers() & Qt::ControlModifier)) {
+            m_wheelTurn = 0;
+            event->ignore();
+            return;
+        }
+        event->accept();
+        // Fine-grained wheels and touch pads report parts of a notch.
+        constexpr int Notch = 120;
+        m_wheelTurn += event->angleDelta().y();
+        for (; m_wheelTurn >= Notch; m_wheelTurn -= Notch)
+            Perform(Action::ZoomIn);
+        for (; m_wheelTurn <= -Notch; m_wheelTurn += Notch)
+            Perform(Action::ZoomOut);
     });
 }
 

@@ -4,9 +4,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Action.h"
+#include "window/Zoom.h"
 
 namespace tabulo {
 
@@ -28,6 +30,7 @@ struct StoredSettings;
 class TCalcul : public QWidget {
     Q_OBJECT
 public:
+    // The client area at 100 %; the zoom multiplies it.
     static constexpr int ClientWidth = 148;
     static constexpr int CompactHeight = 144;
     static constexpr int ExtendedHeight = 224;
@@ -50,6 +53,10 @@ public:
 
     bool ShowHint() const;
     bool StaysOnTop() const;
+    tabulo::Zoom Zoom() const { return m_zoom; }
+    // Whether the window at a zoom, in either layout and with its frame,
+    // fits the available area of its screen.
+    bool Fits(tabulo::Zoom zoom) const;
 
     // The settings load and save; both throw on a fault, which the caller
     // reports. A load reports an unreadable memory text itself and goes on.
@@ -66,17 +73,25 @@ public:
 signals:
     // After each warning beep; lets a listener count them.
     void Beeped();
+    // The window was drawn at another zoom.
+    void Zoomed(tabulo::Zoom zoom);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl with the wheel zooms, a step a notch.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ApplySettings(const StoredSettings& settings);
     StoredSettings CurrentSettings() const;
     void ShowLayout(bool extended);
+    // A zoom key: to that step, or a warning beep and no change where there
+    // is no step or the window would not fit.
+    void ZoomTo(std::optional<tabulo::Zoom> zoom);
+    void ApplyZoom(tabulo::Zoom zoom);
 
     Calculator& m_calculator;
     std::unique_ptr<Keypad> m_keypad;
@@ -84,6 +99,8 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    tabulo::Zoom m_zoom;
+    int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window
 };
