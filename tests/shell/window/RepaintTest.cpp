@@ -50,12 +50,10 @@ const RepaintRow RepaintRows[] = {
     {"EqualsClearsTheEcho", "12+3", "=", {{"ResultPanel", 1}, {"Mempanel", 1}}},
 };
 
-using RepaintTest = CalculFixture;
-
-TEST_F(RepaintTest, AKeyRepaintsOnlyThePanelsItChangedOnce)
-{
-    for (const RepaintRow& row : RepaintRows) {
-        SCOPED_TRACE(row.name);
+class RepaintTest : public CalculFixture {
+protected:
+    void CountPaintings(const RepaintRow& row)
+    {
         Stroke(Qt::Key_Escape);
         Type(QString::fromLatin1(row.before));
         QCoreApplication::processEvents();
@@ -63,6 +61,25 @@ TEST_F(RepaintTest, AKeyRepaintsOnlyThePanelsItChangedOnce)
         Type(QString::fromLatin1(row.key));
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.Counts, row.painted);
+    }
+};
+
+TEST_F(RepaintTest, AKeyRepaintsOnlyThePanelsItChangedOnce)
+{
+    for (const RepaintRow& row : RepaintRows) {
+        SCOPED_TRACE(row.name);
+        CountPaintings(row);
+    }
+}
+
+TEST_F(RepaintTest, AtTwiceTheSizeToo)
+{
+    for (int step = 0; step < 4; ++step)
+        Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
+    ASSERT_EQ(Window().Zoom().Percent(), 200);
+    for (const RepaintRow& row : RepaintRows) {
+        SCOPED_TRACE(row.name);
+        CountPaintings(row);
     }
 }
 
