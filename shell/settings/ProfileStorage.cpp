@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -34,20 +34,27 @@ FileFault& InjectedFault()
     return fault;
 }
 
-// Runs one step of a save, unless a test makes it fail; -1 with errno set
-// on failure, as the system calls do.
+// The error that a test makes the step fail with, or 0.
+int InjectedError(FileStep step)
+{
+    const FileFault& fault = InjectedFault();
+    return fault ? fault(step) : 0;
+}
+
+// Runs one step of a save, again when a signal interrupts it; a test's fault
+// takes the place of any one attempt. -1 with errno set on failure, as the
+// system calls do.
 template <typename Call>
 auto Step(FileStep step, Call call) -> decltype(call())
 {
-    if (const FileFault& fault = InjectedFault()) {
-        if (const int error = fault(step)) {
-            errno = error;
-            return -1;
-        }
-    }
     decltype(call()) result;
     do {
-        result = call();
+        if (const int error = InjectedError(step)) {
+            errno = error;
+            result = -1;
+        } else {
+            result = call();
+        }
     } while (result < 0 && errno == EINTR);
     return result;
 }
@@ -69,11 +76,20 @@ public:
         m_fd = -1;
         return fd;
     }
-    // Closes it now and tells whether the close went well.
+    // Closes it now and tells whether the close went well. Never retried,
+    // not even on EINTR: Linux has released the number by then, and another
+    // thread may already have a file of its own under it. An interrupted
+    // close counts as a failed one.
     bool Close()
     {
-        const int fd = Release();
-        return Step(FileStep::Close, [fd] { return ::close(fd); }) == 0;
+        // A test's fault comes after the real close, which Linux does on
+        // any error too.
+        const int closed = ::close(Release());
+        if (const int error = InjectedError(FileStep::Close)) {
+            errno = error;
+            return false;
+        }
+        return closed == 0;
     }
 
 private:
@@ -105,19 +121,36 @@ bool ReadAll(int fd, std::string& bytes, std::size_t expected)
     return used <= ProfileSizeLimit;
 }
 
-// The path that a write must replace: the final target of a link.
+// Whether a link may lead the settings file elsewhere: the user's own and
+// root's, as the kernel's protected_symlinks allows in shared folders.
+// Another user's link could aim the save at any file of the user.
+bool IsTrustedLink(const struct stat& link)
+{
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
+// The path that a read or a write must use: the final target of links made
+// by the user or root. True with the path unchanged when nothing is there;
+// false for another user's link, a loop or an error.
 bool FollowLinks(QByteArray& path)
 {
     for (int hops = 0; hops < 40; ++hops) {
+        // The link itself, held open, so that the owner checked is the owner
+        // of the link read, even if the name changes meanwhile.
+        Descriptor entry(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.Get() < 0)
+            return errno == ENOENT || errno == ENOTDIR;
         struct stat status {};
-        if (::lstat(path.constData(), &status) != 0)
-            return errno == ENOENT;
+        if (::fstat(entry.Get(), &status) != 0)
+            return false;
         if (!S_ISLNK(status.st_mode))
             return true;
+        if (!IsTrustedLink(status))
+            return false;
         QByteArray target(static_cast<qsizetype>(status.st_size > 0 ? status.st_size : 4096) + 1,
                           '\0');
-        const ssize_t length = ::readlink(path.constData(), target.data(),
-                                          static_cast<std::size_t>(target.size()));
+        const ssize_t length = ::readlinkat(entry.Get(), "", target.data(),
+                                            static_cast<std::size_t>(target.size()));
         if (length < 0 || length >= target.size())
             return false;
         target.truncate(length);
@@ -128,33 +161,50 @@ bool FollowLinks(QByteArray& path)
     return false;
 }
 
-bool IsOwnTemporaryName(const char* name, const QByteArray& base)
+// The temporary files of a save are hidden and carry this mark after the
+// name of the file they replace, then mkostemp's six letters or digits:
+// ".tabcal21.INI.tabulocalc-save-a1B2c3". No person and no other program
+// would choose such a name, so a stale one can be told from the user's own
+// backups ("tabcal21.INI.bak", "tabcal21.INI~", "tabcal21.INI.000000").
+constexpr char TemporaryMark[] = ".tabulocalc-save-";
+constexpr char RandomPart[] = "XXXXXX";
+constexpr std::size_t RandomLength = sizeof RandomPart - 1;
+
+QByteArray TemporaryPrefix(const QByteArray& fileName)
 {
-    constexpr std::size_t RandomLength = 6;
-    if (std::strncmp(name, base.constData(), static_cast<std::size_t>(base.size())) != 0)
-        return false;
-    const char* rest = name + base.size();
-    if (*rest != '.' || std::strlen(rest + 1) != RandomLength)
-        return false;
-    for (const char* c = rest + 1; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c)))
-            return false;
-    }
-    return true;
+    return '.' + fileName + TemporaryMark;
 }
 
-void RemoveStaleTemporaries(const QByteArray& folder, const QByteArray& base)
+// mkostemp's letters, in plain ASCII: isalnum would take more in some locales.
+bool IsRandomLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool IsOwnTemporaryName(const char* name, const QByteArray& prefix)
+{
+    const std::size_t length = static_cast<std::size_t>(prefix.size());
+    if (std::strncmp(name, prefix.constData(), length) != 0 ||
+        std::strlen(name + length) != RandomLength)
+        return false;
+    return std::all_of(name + length, name + length + RandomLength, IsRandomLetter);
+}
+
+// Removes what a killed save left: files of the exact temporary name that
+// are the user's, regular, with no other name, and older than any save in
+// progress. Nothing else is touched, strays of another naming included.
+void RemoveStaleTemporaries(const QByteArray& folder, const QByteArray& prefix)
 {
     DIR* directory = ::opendir(folder.constData());
     if (!directory)
         return;
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(directory)) {
-        if (!IsOwnTemporaryName(entry->d_name, base))
+        if (!IsOwnTemporaryName(entry->d_name, prefix))
             continue;
         struct stat status {};
         if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1 &&
             status.st_mtime < now - StaleAge)
             ::unlinkat(::dirfd(directory), entry->d_name, 0);
     }
@@ -197,9 +247,17 @@ void InjectFileFault(FileFault fault)
 StoredFile ReadStoredFile(const QString& path)
 {
     StoredFile file;
-    // Not blocking: opening a pipe would wait for a writer.
-    Descriptor fd(::open(QFile::encodeName(path).constData(),
-                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    QByteArray target = QFile::encodeName(path);
+    // Another user's link is not followed, not even to read: its target is
+    // theirs to choose, and the save could not write it back anyway.
+    if (!FollowLinks(target)) {
+        file.FileState = StoredFile::State::Unreadable;
+        return file;
+    }
+    // Not blocking: opening a pipe would wait for a writer. Not following a
+    // link that took the final name after FollowLinks looked.
+    Descriptor fd(::open(target.constData(),
+                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (fd.Get() < 0) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
         file.FileState = missing ? StoredFile::State::Missing : StoredFile::State::Unreadable;
@@ -231,7 +289,7 @@ bool ReplaceStoredFile(const QString& path, const std::string& bytes)
     const QByteArray folder = QFile::encodeName(targetInfo.path());
     mode_t mode = 0600;
     struct stat status {};
-    if (::stat(target.constData(), &status) == 0) {
+    if (::lstat(target.constData(), &status) == 0) {
         // The rename would replace a read-only file as easily as any other.
         if (!S_ISREG(status.st_mode) || !MayChange(targetInfo.filePath()))
             return false;
@@ -239,9 +297,10 @@ bool ReplaceStoredFile(const QString& path, const std::string& bytes)
     } else if (errno != ENOENT) {
         return false;
     }
-    RemoveStaleTemporaries(folder, QFile::encodeName(targetInfo.fileName()));
+    const QByteArray prefix = TemporaryPrefix(QFile::encodeName(targetInfo.fileName()));
+    RemoveStaleTemporaries(folder, prefix);
 
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary = folder + '/' + prefix + RandomPart;
     Descriptor fd(Step(FileStep::Create, [&] { return ::mkostemp(temporary.data(), O_CLOEXEC); }));
     if (fd.Get() < 0)
         return false;

@@ -4,10 +4,12 @@
 #include "Faults.h"
 #include "settings/ProfileFile.h"
 
+#include "LookAlikeFiles.h"
 #include "PrivateFileSystem.h"
 #include "TemporaryConfigHome.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -109,16 +111,26 @@ TEST(ProfileStorage, AFailedStepLeavesTheOldFile)
         {"write finds the disk full", FileStep::Write, ENOSPC},
         {"sync reports an I/O error", FileStep::Sync, EIO},
         {"close reports a late error", FileStep::Close, EIO},
+        // Another try could close another thread's file.
+        {"close is interrupted", FileStep::Close, EINTR},
         {"rename fails", FileStep::Rename, EXDEV},
     };
+    const auto openDescriptors = [] { return QDir("/proc/self/fd").count(); };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TemporaryConfigHome home;
         home.Write(Name, Before);
+        const uint descriptors = openDescriptors();
         {
-            InjectedFault fault([&](FileStep step) { return step == row.step ? row.error : 0; });
+            // The first attempt fails; one more would pass.
+            int attempts = 0;
+            InjectedFault fault([&](FileStep step) {
+                return step == row.step && ++attempts == 1 ? row.error : 0;
+            });
             EXPECT_FALSE(Save("Memory", "Contents", "0"));
+            EXPECT_EQ(attempts, 1);
         }
+        EXPECT_EQ(openDescriptors(), descriptors) << "every descriptor is closed";
         EXPECT_EQ(home.Read(Name), Before);
         EXPECT_EQ(home.Names(), QStringList{Name}) << "the temporary file is removed";
         EXPECT_TRUE(Save("Memory", "Contents", "0")) << "the next save works";
@@ -268,35 +280,56 @@ TEST(ProfileStorage, KeepsLinks)
     EXPECT_EQ(home.Read("real.ini"), QByteArray("[Form]\nLeft=6\n"));
 }
 
-void SetAge(const QString& path, int seconds)
-{
-    const timespec now {std::time(nullptr) - seconds, 0};
-    const timespec times[2] = {now, now};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
-
-TEST(ProfileStorage, RemovesItsOwnStaleTemporaryFiles)
+TEST(ProfileStorage, RemovesOnlyItsOwnStaleTemporaryFiles)
 {
     TemporaryConfigHome home;
     home.Write(Name, Before);
+    testing::MakeLookAlikes(home.Path());
+    std::map<QString, testing::EntryState> expected = testing::FolderState(home.Path());
+    ASSERT_EQ(expected.erase(testing::StaleTemporaryName), 1u);
+    expected.erase(Name);
+
+    ASSERT_TRUE(Save("Form", "Left", "6"));
+
+    std::map<QString, testing::EntryState> after = testing::FolderState(home.Path());
+    EXPECT_EQ(after.erase(Name), 1u);
+    EXPECT_EQ(testing::ChangedEntries(expected, after), QStringList());
+}
+
+TEST(ProfileStorage, AnotherUsersLinkIsNeitherReadNorWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
     const struct {
         const char* name;
-        int age;
-        bool stays;
-    } files[] = {
-        {"tabcal21.INI.a1B2c3", 120, false},
-        {"tabcal21.INI.Zz9Yy8", 5, true},  // another copy's save may be writing it
-        {"tabcal21.INI.bak", 120, true},
-        {"tabcal21.INI.a1B2c3d", 120, true},
-        {"other.INI.a1B2c3", 120, true},
+        const char* target;
+        bool behindOwnLink;
+    } rows[] = {
+        {"the settings file is the link", "victim/notes.ini", false},
+        {"the link is behind the user's own", "victim/notes.ini", true},
+        {"the link leads where nothing is yet", "victim/new.ini", false},
     };
-    for (const auto& file : files) {
-        home.Write(file.name, "left behind");
-        SetAge(home.FilePath(file.name), file.age);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryConfigHome home;
+        ASSERT_TRUE(QDir(home.Path()).mkdir("victim"));
+        home.Write("victim/notes.ini", Before);
+        const QString link = home.FilePath(row.behindOwnLink ? "theirs.ini" : Name);
+        ASSERT_TRUE(testing::MakeOtherUsersLink(home.FilePath(row.target), link));
+        if (row.behindOwnLink) {
+            ASSERT_TRUE(QFile::link("theirs.ini", home.FilePath(Name)));
+        }
+        const auto victim = testing::FolderState(home.FilePath("victim"));
+        const auto links = testing::FolderState(home.Path());
+
+        EXPECT_TRUE(ReadStoredFile(home.FilePath(Name)).FileState ==
+                    StoredFile::State::Unreadable);
+        EXPECT_FALSE(ReplaceStoredFile(home.FilePath(Name), "[Form]\nLeft=6\n"));
+
+        EXPECT_EQ(testing::ChangedEntries(victim, testing::FolderState(home.FilePath("victim"))),
+                  QStringList());
+        EXPECT_EQ(testing::ChangedEntries(links, testing::FolderState(home.Path())), QStringList());
     }
-    ASSERT_TRUE(Save("Form", "Left", "6"));
-    for (const auto& file : files)
-        EXPECT_EQ(QFileInfo::exists(home.FilePath(file.name)), file.stays) << file.name;
 }
 
 // The old file is larger than the file size limit, so its copy cannot be
@@ -356,7 +389,11 @@ TEST(ProfileStorage, KilledSaveLeavesTheOldFileAndTheNextSaveTidiesUp)
     const QStringList names = home.Names();
     ASSERT_EQ(names.size(), 2) << "the killed save's temporary file";
     const QString leftover = names[0] == Name ? names[1] : names[0];
-    SetAge(home.FilePath(leftover), 120);
+    EXPECT_TRUE(QRegularExpression("^\\.tabcal21\\.INI\\.tabulocalc-save-[A-Za-z0-9]{6}$")
+                    .match(leftover)
+                    .hasMatch())
+        << leftover.toStdString();
+    testing::SetAge(home.FilePath(leftover), 120);
 
     ASSERT_TRUE(Save("Form", "Left", "6")) << "the next save works";
     EXPECT_EQ(ProfileFile(Name).ReadInteger("Form", "Left", 0), 6);
