@@ -68,7 +68,7 @@ void TInstructions::SetZoom(Zoom zoom)
 {
     QFont font("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(zoom.Length(TextPixels));
+    font.setPixelSize(zoom.FontPixels(TextPixels));
     m_memo->setFont(font);
 }
 

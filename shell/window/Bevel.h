@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "window/Zoom.h"
+
 namespace tabulo {
 
 // The light button face and its bevel that the key and panel caption colours
@@ -34,6 +36,16 @@ inline void DrawBevelRing(QPainter& painter, const QRect& ring, const QColor& to
                      bottomRight);
     painter.fillRect(QRect(ring.right() + 1 - line, ring.top(), line, ring.height()),
                      bottomRight);
+}
+
+// Ring `ring` (0 the outermost) of a frame drawn inside `outer` at a zoom:
+// from the zoomed edge of the ring to that of the next one.
+inline void DrawZoomedRing(QPainter& painter, const QRect& outer, const Zoom& zoom, int ring,
+                           const QColor& topLeft, const QColor& bottomRight)
+{
+    const int inset = zoom.Length(ring);
+    DrawBevelRing(painter, outer.adjusted(inset, inset, -inset, -inset), topLeft, bottomRight,
+                  zoom.Length(ring + 1) - inset);
 }
 
 }  // namespace tabulo

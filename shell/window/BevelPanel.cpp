@@ -40,7 +40,7 @@ void BevelPanel::SetZoom(Zoom zoom)
 
 QRect BevelPanel::ContentRect() const
 {
-    const int frame = 2 * m_zoom.Line();
+    const int frame = m_zoom.Length(2);
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
@@ -72,12 +72,10 @@ void BevelPanel::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        const int line = m_zoom.Line();
-        const QRect outer = rect();
-        const QRect inner = outer.adjusted(line, line, -line, -line);
         painter.fillRect(ContentRect(), Aqua);
-        DrawBevelRing(painter, outer, ClassicColour::Shadow, ClassicColour::Highlight, line);
-        DrawBevelRing(painter, inner, ClassicColour::Shadow, ClassicColour::Highlight, line);
+        for (int ring : {0, 1})
+            DrawZoomedRing(painter, rect(), m_zoom, ring, ClassicColour::Shadow,
+                           ClassicColour::Highlight);
         const QRect caption = CaptionRect();
         painter.setClipRect(ContentRect());
         painter.setFont(font());

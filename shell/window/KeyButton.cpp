@@ -35,7 +35,7 @@ void KeyButton::SetCaption(const QString& caption)
     update();
 }
 
-void KeyButton::SetZoom(Zoom zoom)
+void KeyButton::SetZoom(tabulo::Zoom zoom)
 {
     m_zoom = zoom;
     setGeometry(zoom.Place(QRect(m_row.Left, m_row.Top, m_row.Width, m_row.Height)));
@@ -81,7 +81,7 @@ void KeyButton::paintEvent(QPaintEvent*)
         DrawFrame(painter);
         QRect face = FaceRect();
         if (isDown())
-            face.translate(Line(), Line());
+            face.translate(m_zoom.Length(1), m_zoom.Length(1));
         if (m_picture) {
             painter.drawPixmap(face.topLeft(), m_picture->At(m_zoom, devicePixelRatioF()));
             return;
@@ -93,21 +93,15 @@ void KeyButton::paintEvent(QPaintEvent*)
     });
 }
 
-void KeyButton::DrawBevel(QPainter& painter, const QRect& outer) const
+void KeyButton::DrawBevel(QPainter& painter, int ring) const
 {
     const QColor& light = ClassicColour::Highlight;
     const QColor& face = ClassicColour::Face;
     const QColor& dark = ClassicColour::Shadow;
     const QColor& shadow = ClassicColour::DarkShadow;
-    const int line = Line();
-    const QRect inner = outer.adjusted(line, line, -line, -line);
-    if (isDown()) {
-        DrawBevelRing(painter, outer, shadow, light, line);
-        DrawBevelRing(painter, inner, dark, face, line);
-    } else {
-        DrawBevelRing(painter, outer, light, shadow, line);
-        DrawBevelRing(painter, inner, face, dark, line);
-    }
+    const bool down = isDown();
+    DrawZoomedRing(painter, rect(), m_zoom, ring, down ? shadow : light, down ? light : shadow);
+    DrawZoomedRing(painter, rect(), m_zoom, ring + 1, down ? dark : face, down ? face : dark);
 }
 
 }  // namespace tabulo

@@ -32,7 +32,7 @@ public:
     QChar Accelerator() const;
 
     // Places the key, and sizes its caption, picture and bevel, at a zoom.
-    void SetZoom(Zoom zoom);
+    void SetZoom(tabulo::Zoom zoom);
 
     // Where a caption or picture can be drawn clear of the frame.
     virtual QRect ContentRect() const = 0;
@@ -44,16 +44,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void DrawFrame(QPainter& painter) const = 0;
-    // The classic raised face, or sunken while the key is held down.
-    void DrawBevel(QPainter& painter, const QRect& outer) const;
-    // The thickness of one ring of the frame.
-    int Line() const { return m_zoom.Line(); }
+    // The classic raised face, or sunken while the key is held down, inside
+    // the frame's rings from `ring` on.
+    void DrawBevel(QPainter& painter, int ring) const;
+    const tabulo::Zoom& Zoom() const { return m_zoom; }
 
 private:
     const KeyRow& m_row;
     QString m_caption;
     std::optional<KeyPicture> m_picture;
-    Zoom m_zoom;
+    tabulo::Zoom m_zoom;
 };
 
 }  // namespace tabulo

@@ -153,14 +153,14 @@ QFont KeyCaptionFont(Zoom zoom)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(zoom.Length(10));
+    font.setPixelSize(zoom.FontPixels(10));
     return font;
 }
 
 QFont PanelFont(Zoom zoom)
 {
     QFont font = KeyCaptionFont();
-    font.setPixelSize(zoom.Length(11));
+    font.setPixelSize(zoom.FontPixels(11));
     return font;
 }
 

@@ -33,20 +33,18 @@ void PushKey::SetDefault(bool isDefault)
 
 QRect PushKey::ContentRect() const
 {
-    const int frame = (m_default ? 3 : 2) * Line();
+    const int frame = Zoom().Length(m_default ? 3 : 2);
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void PushKey::DrawFrame(QPainter& painter) const
 {
-    const int line = Line();
-    QRect bevel = rect();
-    if (m_default) {
-        DrawBevelRing(painter, bevel, ClassicColour::DarkShadow, ClassicColour::DarkShadow, line);
-        bevel.adjust(line, line, -line, -line);
-    }
-    DrawBevel(painter, bevel);
+    if (m_default)
+        DrawZoomedRing(painter, rect(), Zoom(), 0, ClassicColour::DarkShadow,
+                       ClassicColour::DarkShadow);
+    DrawBevel(painter, m_default ? 1 : 0);
     if (hasFocus()) {
+        const int line = Zoom().Line();
         QPen dots(ClassicColour::Text, line);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);

@@ -10,13 +10,13 @@ SurfaceKey::SurfaceKey(const KeyRow& row, QWidget* parent) : KeyButton(row, pare
 
 QRect SurfaceKey::ContentRect() const
 {
-    const int frame = 2 * Line();
+    const int frame = Zoom().Length(2);
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void SurfaceKey::DrawFrame(QPainter& painter) const
 {
-    DrawBevel(painter, rect());
+    DrawBevel(painter, 0);
 }
 
 }  // namespace tabulo

@@ -42,6 +42,11 @@ int Zoom::Length(int design) const
     return static_cast<int>(std::floor(design * m_percent / 100.0 + 0.5));
 }
 
+int Zoom::FontPixels(int design) const
+{
+    return design * m_percent / 100;
+}
+
 QSize Zoom::Size(QSize design) const
 {
     return QSize(Length(design.width()), Length(design.height()));

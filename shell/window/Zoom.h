@@ -26,14 +26,19 @@ public:
     std::optional<Zoom> Larger() const;
     std::optional<Zoom> Smaller() const;
 
-    // A length of the design, zoomed and rounded.
+    // A length of the design, zoomed and rounded. The rings of a bevel are
+    // zoomed by their edges too: the second ring of a frame lies between
+    // Length(1) and Length(2), as Qt's scaled painting rounds them.
     int Length(int design) const;
     QSize Size(QSize design) const;
+    // A font's pixel size, zoomed and rounded down: a caption that fits its
+    // key at 100 % still fits where the key's edges round inwards.
+    int FontPixels(int design) const;
     // A rectangle of the design whose edges are zoomed one by one, so that
     // rectangles that do not overlap at 100 % never overlap zoomed, and the
     // gaps between them stay as even as whole pixels allow.
     QRect Place(const QRect& design) const;
-    // The thickness of one ring of a bevel and of the focus frame's dots.
+    // The thickness of the focus frame's dots: one design pixel, at least one.
     int Line() const;
 
     bool operator==(Zoom other) const { return m_percent == other.m_percent; }
