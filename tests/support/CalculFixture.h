@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "RecordingErrorBox.h"
 #include "app/Startup.h"
@@ -49,6 +50,8 @@ protected:
 
     KeyButton* Key(const QString& objectName);
     QWidget* Control(const QString& objectName);
+    // The indicator, the display and the 41 keys.
+    std::vector<QWidget*> PanelsAndKeys();
     QString FocusName() const;
 
     // What a screen reader reads from the display and from the indicator.

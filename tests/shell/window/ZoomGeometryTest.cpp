@@ -23,14 +23,6 @@ namespace {
 
 class ZoomGeometryTest : public CalculFixture {
 protected:
-    std::vector<QWidget*> Controls()
-    {
-        std::vector<QWidget*> controls{Window().Mempanel(), Window().ResultPanel()};
-        for (KeyButton* key : Window().Keys())
-            controls.push_back(key);
-        return controls;
-    }
-
     void ZoomTo(int percent)
     {
         Stroke(Qt::Key_0, Qt::ControlModifier, QStringLiteral("0"));
@@ -95,7 +87,7 @@ void ExpectTextFits(BevelPanel* panel, const char* text)
 TEST_F(ZoomGeometryTest, EveryStepKeepsTheLayoutInBothLayouts)
 {
     std::map<QString, QRect> design;
-    for (QWidget* control : Controls())
+    for (QWidget* control : PanelsAndKeys())
         design[control->objectName()] = control->geometry();
     for (const int percent : Zoom::Steps) {
         ZoomTo(percent);
@@ -106,7 +98,7 @@ TEST_F(ZoomGeometryTest, EveryStepKeepsTheLayoutInBothLayouts)
             const int height = extended ? TCalcul::ExtendedHeight : TCalcul::CompactHeight;
             EXPECT_TRUE(Proportional(Window().width(), TCalcul::ClientWidth, factor));
             EXPECT_TRUE(Proportional(Window().height(), height, factor));
-            const std::vector<QWidget*> controls = Controls();
+            const std::vector<QWidget*> controls = PanelsAndKeys();
             int shown = 0;
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 QWidget* control = controls[i];
