@@ -71,6 +71,20 @@ void ReadNumber(benchmark::State& state)
 }
 BENCHMARK(ReadNumber);
 
+// Long digit strings, as a settings file may hold (a paste refuses them):
+// every digit beyond the 19th is kept as text for strtold.
+const std::string LongTexts[] = {"1" + std::string(4000, '0'), "0." + std::string(4000, '0') + "1",
+                                 std::string(4001, '9')};
+
+void ReadNumberLong(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tabulo::ReadNumber(LongTexts[i++ % std::size(LongTexts)]));
+    }
+}
+BENCHMARK(ReadNumberLong);
+
 // One press of "+" with a typed entry and a pending addition: two readings,
 // the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
 // each round is a copy of the state, a few nanoseconds; pausing the timer

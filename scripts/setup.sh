@@ -9,9 +9,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" \
     cmake ninja-build g++ \
     libgtest-dev libgmock-dev libbenchmark-dev \
-    qt6-base-dev qt6-qpa-plugins libgl-dev \
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config \
     fonts-dejavu-core \
-    locales
+    locales \
+    xvfb x11-utils openbox weston qt6-wayland
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja

@@ -22,4 +22,9 @@ QByteArray ChoosePlatformFromEnvironment()
                           qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
 }
 
+bool PlacesOwnWindows(const QString& platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
 }  // namespace tabulo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace tabulo {
 
@@ -14,5 +15,11 @@ QByteArray ChoosePlatform(const QByteArray& chosenPlatform, const QByteArray& se
 
 // The same, read from the environment.
 QByteArray ChoosePlatformFromEnvironment();
+
+// Whether a program can place its own windows and keep them above the
+// others under the running platform (QGuiApplication::platformName):
+// Wayland's have no protocol for either, whatever the compositor, and its
+// plugins all carry the name ("wayland", "wayland-egl", ...).
+bool PlacesOwnWindows(const QString& platformName);
 
 }  // namespace tabulo

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
@@ -98,7 +99,8 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
-    program.Calcul = std::make_unique<TCalcul>(program.Engine);
+    program.Calcul = std::make_unique<TCalcul>(
+        program.Engine, PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul* calcul = program.Calcul.get();
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
     new SessionEnd([calcul] { calcul->EndSession(); }, calcul);

@@ -36,13 +36,21 @@ QWidget* OwnerWindow()
 // Qt 6 ends a message box by closing its window, and a closed window is
 // destroyed and made anew at the next showing, at a cost in memory that Qt
 // never gives back. Hiding ends the box just as well and keeps the window.
+// The window is watched from its showing on: asking for it earlier (winId)
+// would make it native the hard way, and with it every widget of the owner.
 class HideInsteadOfClose : public QObject {
 public:
-    explicit HideInsteadOfClose(QWidget* box) : QObject(box), m_box(box) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
+    explicit HideInsteadOfClose(QWidget* box) : QObject(box), m_box(box)
     {
-        if (event->type() != QEvent::Close)
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A new owner gives the box a new window; installing again is harmless.
+        if (watched == m_box && event->type() == QEvent::Show)
+            m_box->windowHandle()->installEventFilter(this);
+        if (watched == m_box || event->type() != QEvent::Close)
             return false;
         m_box->hide();
         return true;
@@ -71,16 +79,13 @@ public:
         if (!m_box) {
             m_box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             Prepare(*m_box);
-            m_keepWindow = new HideInsteadOfClose(m_box);
+            new HideInsteadOfClose(m_box);  // owned by the box
         } else {
             if (m_box->parentWidget() != owner)
                 m_box->setParent(owner, m_box->windowFlags());
             m_box->setWindowTitle(caption);
             m_box->setText(text);
         }
-        // A new owner gives the box a new window; installing again is harmless.
-        m_box->winId();
-        m_box->windowHandle()->installEventFilter(m_keepWindow);
         m_box->exec();
         // Without an owner to take it along, the box would outlive the application.
         if (m_box && !m_box->parentWidget())
@@ -96,7 +101,6 @@ private:
 
     // Owned by its owner window; gone with it.
     QPointer<QMessageBox> m_box;
-    HideInsteadOfClose* m_keepWindow = nullptr;  // owned by the box
 };
 
 MessageErrorBox g_messageBox;

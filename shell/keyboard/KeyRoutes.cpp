@@ -76,10 +76,30 @@ constexpr const char* TypedKeys = "0123456789.+-*/=^";
 // The letter keys that act, by their place on the keyboard, for layouts that
 // give them no Latin letter (Cyrillic, Greek, ...): X11 key codes of the
 // evdev driver, which Xorg and XWayland share. I, M, P, Q and S act on key
-// down; C, N and R are accelerators.
+// down; C, N and R are accelerators; C and V copy and paste with Control.
 const std::pair<quint32, char> LatinLetterPlaces[] = {
-    {31, 'I'}, {58, 'M'}, {33, 'P'}, {24, 'Q'}, {39, 'S'}, {54, 'C'}, {57, 'N'}, {27, 'R'},
+    {31, 'I'}, {58, 'M'}, {33, 'P'}, {24, 'Q'}, {39, 'S'},
+    {54, 'C'}, {57, 'N'}, {27, 'R'}, {55, 'V'},
 };
+
+// Whether a character is a letter of a script other than Latin (Cyrillic,
+// Greek, ...), which stands for the Latin letter at its key's place. The
+// symbols, punctuation and digits that AltGr types do not, nor do the few
+// letters of no script of their own (the Greek numeral sign on AltGr+N).
+bool IsLetterOfAnotherScript(char32_t code)
+{
+    if (!QChar::isLetter(code))
+        return false;
+    switch (QChar::script(code)) {
+    case QChar::Script_Latin:
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Unknown:
+        return false;
+    default:
+        return true;
+    }
+}
 
 // The Latin letter at the key's place, or 0.
 char LetterByPlace(const KeyInput& input)
@@ -91,12 +111,13 @@ char LetterByPlace(const KeyInput& input)
     return 0;
 }
 
-// The key code as the key-down route counts it.
+// The key code as the key-down route counts it: Qt gives a letter of another
+// script its capital as the code, which stands for the Latin letter at its
+// place; every other key keeps its own code.
 int VirtualKey(const KeyInput& input)
 {
     const int key = input.Key;
-    // Latin-1 letters and the keys without a character keep their own code.
-    if (key < 0x100 || key >= Qt::Key_Escape)
+    if (!IsLetterOfAnotherScript(static_cast<char32_t>(key)))
         return key;
     const char letter = LetterByPlace(input);
     return letter ? letter : key;
@@ -128,10 +149,11 @@ char TypedCharacter(const KeyInput& input)
         return 0;
     if (code <= 0xFF)
         return static_cast<char>(code);
-    // A letter of another script (Cyrillic, Greek, ...) types the Latin
-    // letter at its place, so that the accelerators work on any layout; the
-    // Latin letters beyond Latin-1 ("\u0107" on AltGr+C, ...) type nothing.
-    if (QChar::script(code) == QChar::Script_Latin)
+    // A letter of another script types the Latin letter at its place, so
+    // that the accelerators work on any layout. Nothing else beyond Latin-1
+    // types anything: neither the Latin letters ("\u0107" on AltGr+C) nor
+    // the symbols, punctuation and digits of AltGr ("\u20ac", "\u201d").
+    if (!IsLetterOfAnotherScript(code))
         return 0;
     return static_cast<char>(QChar::toLower(static_cast<char32_t>(LetterByPlace(input))));
 }

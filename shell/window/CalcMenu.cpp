@@ -66,6 +66,11 @@ void CalcMenu::SetAlwaysOnTop(bool on)
         native->setFlags(flags);
 }
 
+void CalcMenu::LockAlwaysOnTop()
+{
+    m_topset->setEnabled(false);
+}
+
 void CalcMenu::SetAudibleWarning(bool on)
 {
     m_calculator.SetAudibleWarning(on);

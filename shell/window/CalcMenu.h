@@ -28,6 +28,10 @@ public:
 
     bool AlwaysOnTop() const;
     void SetAlwaysOnTop(bool on);
+    // Where the window system cannot keep a window above the others: the
+    // entry stays, disabled, with its check mark as it stands, so that the
+    // stored choice is shown and kept for the next run.
+    void LockAlwaysOnTop();
     void SetAudibleWarning(bool on);
     // The window's hint switch; Mempanel's hint does not follow it.
     bool ShowHint() const;

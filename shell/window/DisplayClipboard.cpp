@@ -6,15 +6,37 @@
 #include "Calculator.h"
 #include "Faults.h"
 #include "NumberText.h"
+#include "dialogs/ErrorReport.h"
 #include "window/BevelPanel.h"
 #include "window/EngineText.h"
+#include "window/SelectionReader.h"
 
 namespace tabulo {
+namespace {
+
+// Whether Qt itself holds the text: the calculator's own copy, or a platform
+// without X11 selections, whose clipboard Qt reads without a foreign owner
+// in the way.
+bool QtHoldsTheText(QClipboard::Mode mode)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return mode == QClipboard::Selection ? clipboard->ownsSelection()
+                                         : clipboard->ownsClipboard();
+}
+
+// An UTF-8 text of MaxPastedLength characters has at most four bytes each.
+constexpr std::size_t MaxPastedBytes = 4 * DisplayClipboard::MaxPastedLength;
+
+}  // namespace
 
 DisplayClipboard::DisplayClipboard(Calculator& calculator, const BevelPanel& display)
     : m_calculator(calculator), m_display(display), m_decimalComma(LocaleHasDecimalComma())
 {
 }
+
+DisplayClipboard::~DisplayClipboard() = default;
 
 void DisplayClipboard::Copy()
 {
@@ -34,8 +56,32 @@ void DisplayClipboard::Copy()
 
 void DisplayClipboard::Paste(QClipboard::Mode mode)
 {
-    const QString text = PastedText(QGuiApplication::clipboard()->text(mode), m_decimalComma);
-    m_calculator.EnterNumber(ToCp1252(text));
+    if (QtHoldsTheText(mode)) {
+        Enter(QGuiApplication::clipboard()->text(mode));
+        return;
+    }
+    if (m_reader && m_reader->Busy()) {
+        m_calculator.WarningBeep();
+        return;
+    }
+    if (!m_reader || !m_reader->Usable())
+        m_reader = SelectionReader::Open();
+    if (!m_reader) {
+        m_calculator.WarningBeep();
+        return;
+    }
+    const char* selection = mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
+    m_reader->Read(selection, MaxPastedBytes, PasteDeadlineMs,
+                   [this](std::optional<QString> text) { Guard([&] { Enter(text); }); });
+}
+
+void DisplayClipboard::Enter(const std::optional<QString>& text)
+{
+    if (!text || text->size() > MaxPastedLength) {
+        m_calculator.WarningBeep();
+        return;
+    }
+    m_calculator.EnterNumber(ToCp1252(PastedText(*text, m_decimalComma)));
 }
 
 QString DisplayClipboard::PastedText(const QString& text, bool decimalComma)

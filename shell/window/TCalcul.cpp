@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -23,6 +24,7 @@
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
+#include "window/ScreenPlace.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()
@@ -37,13 +39,22 @@ const char* const MenuHint = "Right Click for Menu";
 const char* const ExtendCaption = "Exte&nd";
 const char* const ShrinkCaption = "Shri&nk";
 
+QList<QRect> AvailableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
 }  // namespace
 
-TCalcul::TCalcul(Calculator& calculator, QWidget* parent)
+TCalcul::TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_calculator(calculator)
+      m_calculator(calculator),
+      m_placesOwnWindows(placesOwnWindows)
 {
     InitPictures();
     setObjectName(QStringLiteral("Calcul"));
@@ -128,30 +139,62 @@ void TCalcul::FormClose()
 
 void TCalcul::ApplySettings(const StoredSettings& settings)
 {
-    // As stored, off the screen too, but within what X11 can place (16-bit
-    // coordinates): beyond it Qt's geometry arithmetic overflows.
-    constexpr int PlaceLimit = 32767;
-    move(std::clamp(settings.Left, -PlaceLimit, PlaceLimit),
-         std::clamp(settings.Top, -PlaceLimit, PlaceLimit));
+    m_storedPlace = QPoint(settings.Left, settings.Top);
     m_menu->SetShowHint(settings.ShowHint);
     m_menu->SetAudibleWarning(settings.WarningBeep);
     // An unreadable memory text is reported now and leaves the memory
     // empty; every other setting still takes its stored value.
     Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
     m_menu->SetAlwaysOnTop(settings.AlwaysOnTop);
-    // A stored zoom that does not fit this screen is never applied.
+    if (!m_placesOwnWindows)
+        m_menu->LockAlwaysOnTop();
+    // A stored zoom that does not fit the screen is never applied; the
+    // window is then placed at its zoomed size.
     const tabulo::Zoom zoom = tabulo::Zoom::NearestStep(settings.ZoomPercent);
     if (!zoom.IsDesign() && Fits(zoom))
         ApplyZoom(zoom);
     ShowLayout(settings.Extended);
+    PlaceWindow();
+}
+
+void TCalcul::PlaceWindow()
+{
+    // The compositor places the window; the place it reports is made up.
+    if (!m_placesOwnWindows)
+        return;
+    // Within what X11 can place (16-bit coordinates): beyond it Qt's
+    // geometry arithmetic overflows.
+    constexpr int PlaceLimit = 32767;
+    const QPoint stored(std::clamp(m_storedPlace.x(), -PlaceLimit, PlaceLimit),
+                        std::clamp(m_storedPlace.y(), -PlaceLimit, PlaceLimit));
+    // A place off every screen (one unplugged since, a hand-edited file)
+    // comes back onto the nearest; any other stays as stored.
+    const QPoint place = PlaceOnScreens(QRect(stored, size()), AvailableAreas());
+    m_placeMended = place != stored;
+    move(place);
+}
+
+void TCalcul::moveEvent(QMoveEvent* event)
+{
+    // A place brought back onto a screen was fitted to the window alone:
+    // once the window manager has framed it, the frame is fitted too.
+    Guard([this] {
+        const QRect frame = frameGeometry();
+        if (!m_placeMended || frame.size() == size())
+            return;
+        m_placeMended = false;
+        move(NearestFullyOn(frame, AvailableAreas()));
+    });
+    QWidget::moveEvent(event);
 }
 
 StoredSettings TCalcul::CurrentSettings() const
 {
     const CalculatorState& state = m_calculator.State();
     StoredSettings settings;
-    settings.Left = x();
-    settings.Top = y();
+    const QPoint place = m_placesOwnWindows ? pos() : m_storedPlace;
+    settings.Left = place.x();
+    settings.Top = place.y();
     settings.ShowHint = ShowHint();
     settings.Extended = state.ExtendedView;
     settings.AlwaysOnTop = m_menu->AlwaysOnTop();
@@ -178,6 +221,11 @@ void TCalcul::ShowLayout(bool extended)
 bool TCalcul::Fits(tabulo::Zoom zoom) const
 {
     const QScreen* place = screen();
+    // Before the first showing, the screen where the window will stand.
+    if (!m_shown && m_placesOwnWindows) {
+        if (const QScreen* stored = QGuiApplication::screenAt(m_storedPlace))
+            place = stored;
+    }
     if (!place)
         return true;
     // Before the first showing the frame is not known yet: the client area alone.
@@ -224,6 +272,19 @@ void TCalcul::paintEvent(QPaintEvent*)
     // The keys' captions were chosen for this light face: a dark desktop
     // palette must not show through between them.
     Guard([this] { QPainter(this).fillRect(rect(), ClassicColour::Face); });
+}
+
+void TCalcul::showEvent(QShowEvent* event)
+{
+    // Not every window manager activates a new window, and only the
+    // activation clears: until then the display would show the layout's
+    // sample number, which nobody entered.
+    Guard([this] {
+        if (!m_shown)
+            m_calculator.ShowText(m_calculator.State().EntryText.Str());
+        m_shown = true;
+    });
+    QWidget::showEvent(event);
 }
 
 void TCalcul::contextMenuEvent(QContextMenuEvent* event)

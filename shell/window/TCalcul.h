@@ -36,8 +36,11 @@ public:
     static constexpr int ExtendedHeight = 224;
 
     // Builds the window on the calculator and runs FormCreate; the caller
-    // shows it. The calculator outlives the window.
-    explicit TCalcul(Calculator& calculator, QWidget* parent = nullptr);
+    // shows it. The calculator outlives the window. Where the platform does
+    // not let a program place its windows or keep them on top
+    // (`placesOwnWindows` false), the stored place and on-top switch are
+    // kept as read and written back unchanged.
+    TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent = nullptr);
     ~TCalcul() override;
 
     // The one road from a key to the calculator: clicks and the keyboard.
@@ -79,6 +82,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Ctrl with the wheel zooms, a step a notch.
@@ -88,6 +93,7 @@ private:
     void ApplySettings(const StoredSettings& settings);
     StoredSettings CurrentSettings() const;
     void ShowLayout(bool extended);
+    void PlaceWindow();
     // A zoom key: to that step, or a warning beep and no change where there
     // is no step or the window would not fit.
     void ZoomTo(std::optional<tabulo::Zoom> zoom);
@@ -99,6 +105,10 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    const bool m_placesOwnWindows;
+    QPoint m_storedPlace;          // Left and Top as read
+    bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
+    bool m_shown = false;          // the window was shown once
     tabulo::Zoom m_zoom;
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     bool m_saveFailed = false;     // a close was abandoned for a failed save

@@ -36,5 +36,13 @@ TEST_P(PlatformChoiceTest, WaylandRunsThroughXWaylandUnlessChosen)
 INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoiceTest, ::testing::ValuesIn(PlatformCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(PlacesOwnWindowsTest, EveryWaylandPluginAndNoOther)
+{
+    for (const char* name : {"wayland", "wayland-egl", "wayland-brcm", "Wayland"})
+        EXPECT_FALSE(PlacesOwnWindows(QLatin1String(name))) << name;
+    for (const char* name : {"xcb", "offscreen", "eglfs", "vnc", "minimal"})
+        EXPECT_TRUE(PlacesOwnWindows(QLatin1String(name))) << name;
+}
+
 }  // namespace
 }  // namespace tabulo

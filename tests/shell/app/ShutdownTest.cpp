@@ -2,6 +2,8 @@
 // The close of the main window when its save fails, the end of the desktop
 // session, and window places beyond what the window system can hold.
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <csignal>
@@ -78,30 +80,32 @@ TEST_F(ShutdownTest, TheEndOfTheSessionEndsWhenTheSaveFails)
     SetFolderWritable(ConfigFolder(), true);
 }
 
-TEST_F(ShutdownTest, PlacesBeyondTheWindowSystemAreClamped)
+TEST_F(ShutdownTest, PlacesBeyondTheWindowSystemComeOntoTheScreenAndAreSavedWhereTheyAre)
 {
-    const struct {
-        const char* name;
-        const char* stored;
-        int left;
-        int top;
-    } rows[] = {
-        {"largest integers", "Left=2147483647\nTop=2147483600", 32767, 32767},
-        {"smallest integers", "Left=-2147483648\nTop=-$7FFFFFFF", -32767, -32767},
-        {"off the screen, within reach", "Left=-100\nTop=30000", -100, 30000},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        WriteSettings(QStringLiteral("[Form]\n") + QLatin1String(row.stored) + '\n');
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto startAt = [this](const char* stored) {
+        WriteSettings(QStringLiteral("[Form]\n") + QLatin1String(stored) + '\n');
         Start();
-        EXPECT_EQ(Window().pos(), QPoint(row.left, row.top));
         EXPECT_EQ(Window().size(), QSize(TCalcul::ClientWidth, TCalcul::CompactHeight));
+    };
+    const auto closeAndExpectSaved = [this] {
+        const QPoint place = Window().pos();
         Window().close();
         const QString text = SettingsText();
-        EXPECT_TRUE(text.contains(QStringLiteral("Left=%1\n").arg(Window().x()))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Top=%1\n").arg(Window().y()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Left=%1\n").arg(place.x()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Top=%1\n").arg(place.y()))) << text.toStdString();
         TheProgram().Calcul.reset();
-    }
+    };
+    // Beyond the 16-bit coordinates of X11, where Qt's arithmetic would overflow.
+    startAt("Left=2147483647\nTop=2147483600");
+    EXPECT_EQ(Window().frameGeometry().bottomRight(), screen.bottomRight());
+    closeAndExpectSaved();
+    startAt("Left=-2147483648\nTop=-$7FFFFFFF");
+    EXPECT_EQ(Window().frameGeometry().topLeft(), screen.topLeft());
+    closeAndExpectSaved();
+    startAt("Left=-100\nTop=300");
+    EXPECT_EQ(Window().pos(), QPoint(-100, 300)) << "partly off the screen, within reach";
+    closeAndExpectSaved();
 }
 
 }  // namespace

@@ -183,6 +183,28 @@ TEST_F(StartupTest, CloseSavesWhatTheUserChanged)
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << " in\n" << text.toStdString();
 }
 
+TEST_F(StartupTest, WhereWindowsCannotBePlacedThePlaceAndOnTopAreWrittenBackAsRead)
+{
+    // Off every screen, which a platform that places windows would mend.
+    WriteSettings(QStringLiteral("[Form]\nLeft=-3000\nTop=99999\nAlways on Top=0\n"));
+    TheProgram().Calcul = std::make_unique<TCalcul>(TheProgram().Engine, false);
+    TCalcul& window = Window();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* topset = Entry(window, "Topset");
+    EXPECT_EQ(window.CalcMenu()->actions().size(), 5);
+    EXPECT_FALSE(topset->isEnabled());
+    EXPECT_FALSE(topset->isChecked());
+    topset->trigger();
+    EXPECT_FALSE(topset->isChecked());
+    // What such a platform reports as the window's place is made up.
+    window.move(-3, -30);
+    window.close();
+    const QString text = SettingsText();
+    for (const char* line : {"Left=-3000", "Top=99999", "Always on Top=0"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line << " in\n" << text.toStdString();
+}
+
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileInstructionsAreOpen)
 {
     Start();

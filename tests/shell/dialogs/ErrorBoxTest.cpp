@@ -1,62 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own error box, opened for real and answered by a timer.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
+#include <QWidget>
 
-#include "CalculFixture.h"
-#include "dialogs/ErrorReport.h"
+#include "ErrorBoxFixture.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
 namespace {
 
-struct SeenBox {
-    QPointer<QMessageBox> Box;
-    QString Title;
-    QString Text;
-    QWidget* Owner = nullptr;
-    Qt::WindowModality Modality = Qt::NonModal;
-    Qt::TextFormat Format = Qt::AutoText;
-    WId Window = 0;  // the native window while it is shown
-};
-
-class ErrorBoxTest : public CalculFixture {
-protected:
-    void SetUp() override
-    {
-        CalculFixture::SetUp();
-        AllowModal(true);
-        InstallErrorBox(nullptr);
-    }
-    void TearDown() override
-    {
-        InstallErrorBox(&m_box);
-        CalculFixture::TearDown();
-    }
-
-    // Types the keys, and answers the box they open with OK.
-    SeenBox Fault(const QString& keys)
-    {
-        SeenBox seen;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            answer.stop();
-            seen = {box,          box->windowTitle(),     box->text(),
-                    box->parentWidget(), box->windowModality(), box->textFormat(),
-                    box->internalWinId()};
-            box->button(QMessageBox::Ok)->click();
-        });
-        answer.start(10);
-        Type(keys);
-        return seen;
-    }
-};
+using ErrorBoxTest = ErrorBoxFixture;
 
 TEST_F(ErrorBoxTest, OneBoxServesEveryFault)
 {
@@ -77,6 +30,16 @@ TEST_F(ErrorBoxTest, OneBoxServesEveryFault)
     EXPECT_EQ(second.Text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(second.Owner, &Window());
     EXPECT_EQ(QApplication::topLevelWidgets().count(first.Box.data()), 1);
+}
+
+TEST_F(ErrorBoxTest, TheMainWindowsWidgetsStayWithoutNativeWindows)
+{
+    ASSERT_TRUE(Fault("8/0^2=").Box);
+    for (const QWidget* widget : Window().findChildren<QWidget*>()) {
+        if (widget->isWindow())
+            continue;
+        EXPECT_EQ(widget->internalWinId(), WId(0)) << widget->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+// What Qt's X11 platform reports for AltGr (ISO Level 3 shift) held.
+constexpr Qt::KeyboardModifiers AltGr = Qt::GroupSwitchModifier;
 
 KeyStep Does(Action action)
 {
@@ -35,12 +38,36 @@ struct RouteRow {
     bool DecimalComma = false;      // the locale's decimal separator is a comma
 };
 
-// X11 key codes of the letter places used below.
+// X11 key codes of the key places used below.
 constexpr quint32 PlaceOfQ = 24;
+constexpr quint32 PlaceOfE = 26;
+constexpr quint32 PlaceOfI = 31;
 constexpr quint32 PlaceOfC = 54;
+constexpr quint32 PlaceOfV = 55;
 constexpr quint32 PlaceOfN = 57;
+constexpr quint32 PlaceOfM = 58;
 constexpr quint32 PlaceOfR = 27;
+constexpr quint32 PlaceOfS = 39;
+constexpr quint32 PlaceOfP = 33;
+constexpr quint32 PlaceOf2 = 11;
+constexpr quint32 PlaceOf7 = 16;
 constexpr quint32 PlaceOfInsert = 118;
+
+template <std::size_t Count>
+void ExpectRoutes(const RouteRow (&rows)[Count])
+{
+    for (const RouteRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        KeyInput input;
+        input.Key = row.Key;
+        input.Text = QString::fromUtf8(row.Text);
+        input.Modifiers = row.Modifiers;
+        input.NativeScanCode = row.ScanCode;
+        input.FocusedPushKey = row.Focused;
+        input.DecimalComma = row.DecimalComma;
+        EXPECT_EQ(RouteKey(input), row.Expected);
+    }
+}
 
 TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
 {
@@ -62,7 +89,7 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
         // Key down: the key code, whatever the modifiers.
         {"QIsSquareRoot", Qt::Key_Q, "q", None, PlaceOfQ, std::nullopt, {Does(A::SquareRoot)}},
         {"CtrlQToo", Qt::Key_Q, "\x11", Ctrl, PlaceOfQ, std::nullopt, {Does(A::SquareRoot)}},
-        {"CyrillicQByPlace", 0x6ca, "\u0439", None, PlaceOfQ, std::nullopt,
+        {"CyrillicQByPlace", 0x419, "\u0439", None, PlaceOfQ, std::nullopt,
          {Does(A::SquareRoot)}},
         {"F6RecallsMemory", Qt::Key_F6, "", None, 72, std::nullopt, {Does(A::MemoryRecall)}},
         {"PIsPi", Qt::Key_P, "P", Shift, 33, std::nullopt, {Does(A::Pi)}},
@@ -140,17 +167,39 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
         {"SpaceOnPushKey", Qt::Key_Space, " ", None, 65, A::Equals, {{C::HoldDown}}},
         {"SpaceWithoutPushKey", Qt::Key_Space, " ", None, 65, std::nullopt, {}},
     };
-    for (const RouteRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        KeyInput input;
-        input.Key = row.Key;
-        input.Text = QString::fromUtf8(row.Text);
-        input.Modifiers = row.Modifiers;
-        input.NativeScanCode = row.ScanCode;
-        input.FocusedPushKey = row.Focused;
-        input.DecimalComma = row.DecimalComma;
-        EXPECT_EQ(RouteKey(input), row.Expected);
-    }
+    ExpectRoutes(rows);
+}
+
+// Key events as Qt delivers them on other layouts under X11. Only a letter
+// of another script stands for the key at its place; what AltGr types beside
+// the letters (symbols, punctuation, digits) does nothing.
+TEST(KeyRoutes, OnlyLettersOfAnotherScriptTakeAKeysPlace)
+{
+    const RouteRow rows[] = {
+        {"GermanAltGrQAt", 0x40, "@", AltGr, PlaceOfQ, std::nullopt, {}},
+        {"GermanAltGrEEuro", 0x20ac, "\u20ac", AltGr, PlaceOfE, std::nullopt, {}},
+        {"GermanAltGrNQuote", 0x201d, "\u201d", AltGr, PlaceOfN, std::nullopt, {}},
+        {"GermanAltGrCCent", 0xa2, "\u00a2", AltGr, PlaceOfC, std::nullopt, {}},
+        {"GermanAltGrIArrow", 0x2192, "\u2192", AltGr, PlaceOfI, std::nullopt, {}},
+        {"GermanAltGr7Brace", 0x7b, "{", AltGr, PlaceOf7, std::nullopt, {}},
+        {"GermanAltGr2Superscript", 0xb2, "\u00b2", AltGr, PlaceOf2, std::nullopt, {}},
+        {"RussianAltGrEsStillClearsTheEntry", 0x421, "\u0441", AltGr, PlaceOfC, std::nullopt,
+         {Does(A::ClearEntry)}},
+        {"RussianSoftSignChangesTheSign", 0x42c, "\u044c", None, PlaceOfM, std::nullopt,
+         {Does(A::ChangeSign)}},
+        {"RussianCtrlEsCopies", 0x421, "\u0441", Ctrl, PlaceOfC, std::nullopt, {Does(A::Copy)}},
+        {"RussianCtrlEmPastes", 0x41c, "\u043c", Ctrl, PlaceOfV, std::nullopt,
+         {Does(A::Paste)}},
+        {"RussianEmAloneIsNothing", 0x41c, "\u043c", None, PlaceOfV, std::nullopt, {}},
+        {"GreekSigmaSquares", 0x3a3, "\u03c3", None, PlaceOfS, std::nullopt, {Does(A::Square)}},
+        {"GreekPiIsPi", 0x3a0, "\u03c0", None, PlaceOfP, std::nullopt, {Does(A::Pi)}},
+        {"GreekRhoRounds", 0x3a1, "\u03c1", None, PlaceOfR, std::nullopt, {Does(A::Round)}},
+        {"GreekSemicolonOnQIsNothing", 0x3b, ";", None, PlaceOfQ, std::nullopt, {}},
+        {"GreekAltGrNNumeralSign", 0x374, "\u0374", AltGr, PlaceOfN, std::nullopt, {}},
+        {"GreekAltGrEEuro", 0x20ac, "\u20ac", AltGr, PlaceOfE, std::nullopt, {}},
+        {"GreekAltGrCCopyright", 0xa9, "\u00a9", AltGr, PlaceOfC, std::nullopt, {}},
+    };
+    ExpectRoutes(rows);
 }
 
 TEST(KeyRoutes, SpaceActsOnReleaseOnly)

@@ -12,6 +12,7 @@
 #include "Calculator.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "window/BevelPanel.h"
 #include "window/ActivationRecord.h"
 #include "window/TCalcul.h"
 
@@ -62,6 +63,19 @@ TEST_F(ActivationTest, FirstShowingReplacesTheSampleText)
     EXPECT_EQ(Display(), QStringLiteral("0"));
     EXPECT_EQ(Record().LastFocused(), Window().windowHandle());
     EXPECT_EQ(FocusName(), QStringLiteral("EqualsButton"));
+}
+
+using FirstShowingTest = ProgramFixture;
+
+TEST_F(FirstShowingTest, ShowsZeroBeforeAnyActivation)
+{
+    // Where nothing activates a new window: the showing alone, with the
+    // window system's activation not yet delivered.
+    StartProgram(TheProgram());
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().findChild<ActivationRecord*>()->LastFocused(), nullptr);
+    EXPECT_EQ(Display(), QStringLiteral("0"));
+    EXPECT_EQ(Window().ResultPanel()->Caption(), QStringLiteral("0"));
 }
 
 TEST_F(ActivationTest, ComingBackFromInstructionsClears)

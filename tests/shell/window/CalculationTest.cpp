@@ -48,7 +48,7 @@ TEST_F(CalculFixture, WholeCalculationByKeyboardAndMouse)
 TEST_F(CalculFixture, ASecondWindowOnTheCalculatorLeavesTheFirstOneShowingIt)
 {
     Type("7");
-    { TCalcul second(TheProgram().Engine); }
+    { TCalcul second(TheProgram().Engine, true); }
     Type("8");
     EXPECT_EQ(Display(), QStringLiteral("78"));
 }

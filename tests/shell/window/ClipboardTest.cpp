@@ -71,6 +71,33 @@ TEST_F(ClipboardTest, PasteTakesOnlyWhatTheNumberReaderTakes)
     }
 }
 
+TEST_F(ClipboardTest, ATextBeyondTheLengthLimitIsRefusedUnread)
+{
+    const int limit = DisplayClipboard::MaxPastedLength;
+    const struct {
+        const char* Name;
+        QString Text;
+        const char* Display;
+        int Beeps;
+    } rows[] = {
+        {"AtTheLimit", QString(limit - 2, QLatin1Char(' ')) + QStringLiteral("19"), "19", 0},
+        {"OneBeyond", QString(limit - 1, QLatin1Char(' ')) + QStringLiteral("19"), "7", 1},
+        {"OneAndFourThousandZeros", QStringLiteral("1") + QString(4000, QLatin1Char('0')), "7",
+         1},
+        {"MillionsOfDigits", QString(5'000'000, QLatin1Char('1')), "7", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Stroke(Qt::Key_Escape);
+        Type("7");
+        Clipboard().setText(row.Text);
+        const int beeps = Beeps();
+        Paste();
+        EXPECT_EQ(Display(), row.Display);
+        EXPECT_EQ(Beeps() - beeps, row.Beeps);
+    }
+}
+
 TEST_F(ClipboardTest, EveryDisplayFormCopiesAndPastesBack)
 {
     const struct {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "CalculFixture.h"
+#include "ErrorBoxFixture.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -50,26 +50,33 @@ const RepaintRow RepaintRows[] = {
     {"EqualsClearsTheEcho", "12+3", "=", {{"ResultPanel", 1}, {"Mempanel", 1}}},
 };
 
-class RepaintTest : public CalculFixture {
+class RepaintTest : public ErrorBoxFixture {
 protected:
-    void CountPaintings(const RepaintRow& row)
+    void ExpectEachKeyRepaintsOnlyWhatItChanged()
     {
-        Stroke(Qt::Key_Escape);
-        Type(QString::fromLatin1(row.before));
-        QCoreApplication::processEvents();
-        PaintCounter counter(Window());
-        Type(QString::fromLatin1(row.key));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(counter.Counts, row.painted);
+        for (const RepaintRow& row : RepaintRows) {
+            SCOPED_TRACE(row.name);
+            Stroke(Qt::Key_Escape);
+            Type(QString::fromLatin1(row.before));
+            QCoreApplication::processEvents();
+            PaintCounter counter(Window());
+            Type(QString::fromLatin1(row.key));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(counter.Counts, row.painted);
+        }
     }
 };
 
 TEST_F(RepaintTest, AKeyRepaintsOnlyThePanelsItChangedOnce)
 {
-    for (const RepaintRow& row : RepaintRows) {
-        SCOPED_TRACE(row.name);
-        CountPaintings(row);
-    }
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
+}
+
+// The box must leave the main window's widgets as they were.
+TEST_F(RepaintTest, AfterAnErrorBoxToo)
+{
+    ASSERT_TRUE(Fault("8/0^2=").Box);
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
 }
 
 TEST_F(RepaintTest, AtTwiceTheSizeToo)
@@ -77,10 +84,7 @@ TEST_F(RepaintTest, AtTwiceTheSizeToo)
     for (int step = 0; step < 4; ++step)
         Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
     ASSERT_EQ(Window().Zoom().Percent(), 200);
-    for (const RepaintRow& row : RepaintRows) {
-        SCOPED_TRACE(row.name);
-        CountPaintings(row);
-    }
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a stored window place opens, as a function of the screens' areas.
+#include <gtest/gtest.h>
+
+#include "window/ScreenPlace.h"
+
+namespace tabulo {
+namespace {
+
+// The compact window.
+constexpr int Width = 148;
+constexpr int Height = 144;
+
+const QRect Small(0, 0, 1280, 1024);
+const QRect RightOfSmall(1280, 0, 1920, 1080);
+
+struct PlaceCase {
+    const char* Name;
+    QPoint Stored;
+    QList<QRect> Areas;
+    QPoint Opens;
+};
+
+const PlaceCase PlaceCases[] = {
+    {"OnTheScreenStays", {500, 400}, {Small}, {500, 400}},
+    {"PartlyOffButGrabbableStays", {-100, 400}, {Small}, {-100, 400}},
+    {"GrabSizeShowingStays", {1280 - GrabSize, 1024 - GrabSize}, {Small}, {1280 - GrabSize, 1024 - GrabSize}},
+    {"OnePixelLessIsASliver", {1280 - GrabSize + 1, 400}, {Small}, {1280 - Width, 400}},
+    {"FarBeyondGoesToTheNearestCorner", {32767, 32767}, {Small}, {1280 - Width, 1024 - Height}},
+    {"FarBeforeGoesToTheOrigin", {-32767, -32767}, {Small}, {0, 0}},
+    {"AboveTheTopComesDownOnly", {500, -130}, {Small}, {500, 0}},
+    {"UnpluggedMonitorToTheRight", {2000, 300}, {QRect(0, 0, 1920, 1080)}, {1920 - Width, 300}},
+    {"NearestOfTwoScreens", {3300, 500}, {Small, RightOfSmall}, {3200 - Width, 500}},
+    {"ShowingOnTheSecondScreenStays", {1300, 1050}, {Small, RightOfSmall}, {1300, 1050}},
+    // Below the smaller screen's bottom, left of the larger one: 160 pixels
+    // up onto the first, 180 right and 104 up onto the second.
+    {"BetweenTwoScreensGoesToTheNearer", {1100, 1040}, {Small, RightOfSmall}, {1100, 1024 - Height}},
+    {"EquallyNearTakesTheFirstListed", {1280 - Width / 2, 1200}, {Small, QRect(1280, 0, 1280, 1024)}, {1280 - Width, 1024 - Height}},
+    {"AvailableAreaBelowAPanel", {500, 10}, {QRect(0, 32, 1280, 992)}, {500, 10}},
+    {"AboveThePanelComesBelowIt", {500, -140}, {QRect(0, 32, 1280, 992)}, {500, 32}},
+    {"ScreenSmallerThanTheWindowTakesItsCorner", {500, 500}, {QRect(10, 20, 100, 100)}, {10, 20}},
+    {"NoScreensKeepsTheStoredPlace", {32767, -5}, {}, {32767, -5}},
+};
+
+class ScreenPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ScreenPlaceTest, OpensOnAScreen)
+{
+    const PlaceCase& row = GetParam();
+    EXPECT_EQ(PlaceOnScreens(QRect(row.Stored, QSize(Width, Height)), row.Areas), row.Opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlaceTest, ::testing::ValuesIn(PlaceCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What the window manager's frame is fitted with, once known: the whole
+// window onto the screen, however much of it shows already.
+TEST(NearestFullyOnTest, MovesOnlyWhatHangsOver)
+{
+    const QSize framed(150, 165);
+    EXPECT_EQ(NearestFullyOn(QRect(QPoint(1132, 880), framed), {Small}), QPoint(1130, 859));
+    EXPECT_EQ(NearestFullyOn(QRect(QPoint(-1, 0), framed), {Small}), QPoint(0, 0));
+    EXPECT_EQ(NearestFullyOn(QRect(QPoint(500, 400), framed), {Small}), QPoint(500, 400));
+    // 80 pixels to the right screen are nearer than 70 left and 41 up.
+    EXPECT_EQ(NearestFullyOn(QRect(QPoint(1200, 900), framed), {Small, RightOfSmall}),
+              QPoint(1280, 900));
+    EXPECT_EQ(NearestFullyOn(QRect(QPoint(-5, 7), framed), {}), QPoint(-5, 7));
+}
+
+}  // namespace
+}  // namespace tabulo

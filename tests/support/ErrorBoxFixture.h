@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "CalculFixture.h"
+#include "dialogs/ErrorReport.h"
+
+namespace tabulo {
+
+// What an error box showed while it was open.
+struct SeenBox {
+    QPointer<QMessageBox> Box;
+    QString Title;
+    QString Text;
+    QWidget* Owner = nullptr;
+    Qt::WindowModality Modality = Qt::NonModal;
+    Qt::TextFormat Format = Qt::AutoText;
+    WId Window = 0;  // the native window while it is shown
+};
+
+// The started program, whose own error box a test can open for real; it is
+// answered with OK by a timer. Between those boxes the recorder stands in,
+// so that an unexpected box fails the test instead of hanging it.
+class ErrorBoxFixture : public CalculFixture {
+protected:
+    // Types the keys, and answers the box they open with OK.
+    SeenBox Fault(const QString& keys)
+    {
+        SeenBox seen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            seen = {box,          box->windowTitle(),     box->text(),
+                    box->parentWidget(), box->windowModality(), box->textFormat(),
+                    box->internalWinId()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(10);
+        InstallErrorBox(nullptr);
+        AllowModal(true);
+        Type(keys);
+        AllowModal(false);
+        InstallErrorBox(&m_box);
+        return seen;
+    }
+};
+
+}  // namespace tabulo
