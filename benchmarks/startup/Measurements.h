@@ -14,6 +14,7 @@ struct Program {
     std::string Name;
     std::vector<std::string> Command;
     ChildProcess::Environment Environment;
+    std::string Settings;  // the settings file each start finds; empty: none
 };
 
 // One start of a program, from fork to two seconds after its window maps.

@@ -19,7 +19,6 @@ public:
     // ":/pictures/sqrt.png" for an 18 x 10 picture.
     KeyPicture(const QString& path, QSize design);
 
-    bool IsNull() const { return m_path.isEmpty(); }
     // The picture at a zoom, on a screen of `ratio` device pixels to one
     // (the desktop's scale); the last size asked for is kept.
     const QPixmap& At(Zoom zoom, qreal ratio);
