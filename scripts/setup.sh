@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config \
     fonts-dejavu-core \
     locales \
-    xvfb x11-utils openbox weston qt6-wayland
+    xvfb x11-utils openbox weston qt6-wayland xdotool xclip libsm-dev
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SessionEnd.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -14,7 +15,7 @@
 namespace tabulo {
 namespace {
 
-constexpr int Signals[] = {SIGTERM, SIGHUP};
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
 // The newest SessionEnd takes the signals; the handlers that were there
 // before the first one come back when it goes.
 SessionEnd* g_current = nullptr;
@@ -30,10 +31,17 @@ extern "C" void OnSignal(int)
     errno = savedErrno;
 }
 
+// nohup and a shell's background jobs start a program with these ignored,
+// and mean it to go on at a hangup or at the terminal's Ctrl+C.
+bool StaysIgnored(int signal, const struct sigaction& old)
+{
+    return signal != SIGTERM && old.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
-SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
-    : QObject(parent), m_end(std::move(end))
+SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QObject* parent)
+    : QObject(parent), m_save(std::move(save)), m_end(std::move(end))
 {
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         auto* notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
@@ -41,22 +49,29 @@ SessionEnd::SessionEnd(std::function<void()> end, QObject* parent)
             char bytes[16];
             while (::read(m_pipe[0], bytes, sizeof bytes) > 0) {
             }
-            m_end();
+            End();
         });
         if (!g_current) {
             struct sigaction action {};
             action.sa_handler = OnSignal;
             sigemptyset(&action.sa_mask);
             action.sa_flags = SA_RESTART;
-            for (std::size_t i = 0; i < std::size(Signals); ++i)
-                ::sigaction(Signals[i], &action, &g_oldActions[i]);
+            for (std::size_t i = 0; i < std::size(Signals); ++i) {
+                ::sigaction(Signals[i], nullptr, &g_oldActions[i]);
+                if (!StaysIgnored(Signals[i], g_oldActions[i]))
+                    ::sigaction(Signals[i], &action, nullptr);
+            }
         }
         g_current = this;
         g_writeEnd = m_pipe[1];
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { m_end(); });
+                [this](QSessionManager&) { m_save(); });
+        // The session manager's "die" reaches the program as a Quit event to
+        // the application, which would close the window with the box rule.
+        // A filter of the application sees every event: it only compares.
+        application->installEventFilter(this);
     }
 }
 
@@ -72,6 +87,21 @@ SessionEnd::~SessionEnd()
         if (fd >= 0)
             ::close(fd);
     }
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+        End();
+    return false;
+}
+
+void SessionEnd::End()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_end();
 }
 
 }  // namespace tabulo

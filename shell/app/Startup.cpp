@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "dialogs/ErrorReport.h"
@@ -103,7 +104,16 @@ void StartProgram(Program& program)
         program.Engine, PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul* calcul = program.Calcul.get();
     new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
-    new SessionEnd([calcul] { calcul->EndSession(); }, calcul);
+    // The session manager's request to save may be followed by a cancelled
+    // logout: it saves and keeps the window. A quit after a close finds the
+    // window closed already.
+    new SessionEnd([calcul] { GuardQuietly([calcul] { calcul->FormClose(); }); },
+                   [calcul] {
+                       if (calcul->isVisible())
+                           calcul->EndSession();
+                   },
+                   calcul);
+    new ExitSave([calcul] { return calcul->CurrentSettings(); }, calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul->setWindowIconText(QLatin1String(ApplicationTitle));

@@ -65,6 +65,8 @@ public:
     // reports. A load reports an unreadable memory text itself and goes on.
     void FormCreate();
     void FormClose();
+    // What a save writes now.
+    StoredSettings CurrentSettings() const;
 
     // The end of the desktop session: a close that saves and always ends,
     // without a box.
@@ -91,7 +93,6 @@ protected:
 
 private:
     void ApplySettings(const StoredSettings& settings);
-    StoredSettings CurrentSettings() const;
     void ShowLayout(bool extended);
     void PlaceWindow();
     // A zoom key: to that step, or a warning beep and no change where there

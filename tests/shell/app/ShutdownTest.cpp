@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The close of the main window when its save fails, the end of the desktop
-// session, and window places beyond what the window system can hold.
+// session (signals and the session manager), and window places beyond what
+// the window system can hold.
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTest>
 
 #include <csignal>
+#include <stdexcept>
+#include <vector>
 
 #include "CalculFixture.h"
 #include "window/TCalcul.h"
@@ -56,18 +60,98 @@ TEST_F(ShutdownTest, AFileMendedAfterTheBoxIsSavedByTheNextClose)
 
 TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
 {
-    for (int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+    const struct {
+        const char* name;
+        std::vector<int> sent;
+    } rows[] = {
+        {"SIGTERM", {SIGTERM}},
+        {"SIGHUP", {SIGHUP}},
+        {"SIGINT", {SIGINT}},
+        // Both come at a logout; the second waits for the end under way.
+        {"SIGTERM, then SIGHUP before it is handled", {SIGTERM, SIGHUP}},
+    };
+    // As in a terminal's foreground, where Ctrl+C sends SIGINT; a test runner
+    // may have started this program with it ignored.
+    std::signal(SIGINT, SIG_DFL);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         WriteSettings(QStringLiteral("[Memory]\nContents=41\n"));
         Start();
         Type("1");
         Stroke(Qt::Key_F8);
-        ASSERT_EQ(::raise(signal), 0);
+        for (int signal : row.sent)
+            ASSERT_EQ(::raise(signal), 0);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
         EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=42")));
         EXPECT_TRUE(m_box.Texts().empty());
         TheProgram().Calcul.reset();
     }
+}
+
+// Qt hands the session manager's requests on through its own QSessionManager,
+// a child of the application: the request to save emits commitDataRequest
+// with it, and "die" sends the application a Quit event.
+QSessionManager& TheSessionManager()
+{
+    auto* manager = QCoreApplication::instance()->findChild<QSessionManager*>();
+    if (!manager)
+        throw std::logic_error("Qt made no session manager");
+    return *manager;
+}
+
+void SessionManagerRequestsSave()
+{
+    emit qApp->commitDataRequest(TheSessionManager());
+}
+
+void SessionManagerSaysDie()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
+TEST_F(ShutdownTest, TheSessionManagersRequestToSaveSavesAndKeepsTheWindow)
+{
+    WriteSettings(QStringLiteral("[Memory]\nContents=41\n"));
+    Start();
+    Type("1");
+    Stroke(Qt::Key_F8);
+    SessionManagerRequestsSave();
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=42")));
+    QTest::qWait(50);
+    ASSERT_TRUE(Window().isVisible()) << "a cancelled logout keeps the calculator";
+    Stroke(Qt::Key_F8);
+    SessionManagerSaysDie();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=43")));
+    EXPECT_TRUE(m_box.Texts().empty());
+}
+
+TEST_F(ShutdownTest, AFailedSaveForTheSessionManagerLeavesTheCloseItsBox)
+{
+    Start();
+    SetFolderWritable(ConfigFolder(), false);
+    SessionManagerRequestsSave();
+    EXPECT_TRUE(m_box.Texts().empty()) << "no box while the logout may go on";
+    ASSERT_TRUE(Window().isVisible());
+    // The logout was cancelled; the user's own close reports the fault once.
+    Window().close();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite});
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite});
+    SetFolderWritable(ConfigFolder(), true);
+}
+
+TEST_F(ShutdownTest, TheSessionManagersQuitEndsWithoutABoxWhenTheSaveFails)
+{
+    Start();
+    SetFolderWritable(ConfigFolder(), false);
+    SessionManagerSaysDie();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(m_box.Texts().empty());
+    SetFolderWritable(ConfigFolder(), true);
 }
 
 TEST_F(ShutdownTest, TheEndOfTheSessionEndsWhenTheSaveFails)
