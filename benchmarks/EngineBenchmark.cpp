@@ -94,15 +94,15 @@ void OperatePlusKey(benchmark::State& state)
     tabulo::CalculatorState typed;
     {
         tabulo::Calculator calculator;
-        calculator.EnterChar("7");
-        calculator.Operate('+');
+        calculator.Perform(tabulo::Action::Digit7);
+        calculator.Perform(tabulo::Action::Add);
         typed = calculator.State();
     }
     typed.EntryText = std::string("0.333333333333333");
     typed.LastKey = std::string("3");
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
-        calculator.Operate('+');
+        calculator.Perform(tabulo::Action::Add);
         benchmark::DoNotOptimize(calculator.State().OperandText.Str());
     }
 }

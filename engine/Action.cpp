@@ -94,6 +94,11 @@ const ActionRow& Row(Action action)
     return Rows[static_cast<std::size_t>(action)];
 }
 
+ActionRows AllActions()
+{
+    return {std::begin(Rows), std::end(Rows)};
+}
+
 const ActionRow* FindAction(std::string_view name)
 {
     for (const ActionRow& row : Rows) {

@@ -43,6 +43,15 @@ struct ActionRow {
 
 // The row of an action.
 const ActionRow& Row(Action action);
+
+// Every row, in the order of the enum, for a range-for.
+struct ActionRows {
+    const ActionRow* First;
+    const ActionRow* Last;
+    const ActionRow* begin() const { return First; }
+    const ActionRow* end() const { return Last; }
+};
+ActionRows AllActions();
 // The action with this key name, case-insensitive; nullptr when none.
 const ActionRow* FindAction(std::string_view name);
 

@@ -98,8 +98,16 @@ void Calculator::MempanelDblClick()
 
 void Calculator::BeeperClick()
 {
-    m_state.AudibleWarning = !m_state.AudibleWarning;
-    WarningBeep();
+    SetAudibleWarning(!m_state.AudibleWarning);
+}
+
+void Calculator::SetAudibleWarning(bool on)
+{
+    // The beep says that they are on.
+    const bool switchedOn = on && !m_state.AudibleWarning;
+    m_state.AudibleWarning = on;
+    if (switchedOn)
+        WarningBeep();
 }
 
 void Calculator::ResetCalculation()
@@ -148,7 +156,7 @@ void Calculator::ShowValue()
 
 void Calculator::ShowMemoryIndicator()
 {
-    m_window->SetIndicatorCaption(m_state.MemoryValue != 0 ? "M" : "");
+    m_window->SetIndicatorCaption(m_state.MemoryValue != 0 ? MemoryIndicator : "");
 }
 
 void Calculator::EnterChar(const std::string& ch)
@@ -256,12 +264,12 @@ void Calculator::DegRadButtonClick()
     CalculatorState& s = m_state;
     if (s.DegreeMode) {
         s.DegreeMode = false;
-        m_window->SetDegRadCaption("deg/RAD");
+        m_window->SetDegRadCaption(RadiansCaption);
         s.TurnUnits = 1;
         s.TurnRadians = 1;
     } else {
         s.DegreeMode = true;
-        m_window->SetDegRadCaption("DEG/rad");
+        m_window->SetDegRadCaption(DegreesCaption);
         s.TurnUnits = 360;
         s.TurnRadians = TwoPi;
     }

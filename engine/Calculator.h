@@ -24,58 +24,63 @@ public:
     // Read-only: every change goes through an operation below.
     const CalculatorState& State() const { return m_state; }
 
-    // The one road in for the keys: mouse, keyboard and key driver alike.
-    // A window action (ActionKind::Window) is the window's to carry out.
+    // The one road in for the keys: mouse, keyboard, key driver and tests
+    // alike. A window action (ActionKind::Window) is the window's to carry out.
     void Perform(Action action);
 
-    // What the settings file gives at start. LoadMemory shows the memory
-    // indicator; it throws on an unreadable text and then changes nothing.
+    // What reaches the engine without being a key.
+    // The settings file's memory text at start: shows the memory indicator;
+    // throws on an unreadable text and then changes nothing.
     void LoadMemory(const std::string& text);
-    void SetAudibleWarning(bool on) { m_state.AudibleWarning = on; }
-    void SetExtendedView(bool on) { m_state.ExtendedView = on; }
-
-    // Helpers shared by all keys.
-    void ResetCalculation();
-    void WarningBeep();
-    void ShowText(const std::string& text);
-    void ShowValue();
-
-    // Digit and period keys, clear entry and clear (also the activation).
-    void EnterChar(const std::string& ch);
-    void ClearEntryButtonClick();
-    void ClearButtonClick();
-
-    // Every operator and function key: "+-*/=" and the codes of "dcs%qinotxyzel".
-    void Operate(char code);
-    void nthPowerButtonClick();  // NOLINT: the key's own name
-    void nthRootButtonClick();   // NOLINT
-    void ApplyPowerRoot();
-
-    void PiButtonClick();
-    void DegRadButtonClick();
-
-    void MemplusClick();
-    void MemminusClick();
-    void MemclearClick();
-    void MemrecallClick();
     // A number text entered whole, as a paste brings it: when the reading
     // rule takes all of it, the number becomes the entry as MR enters the
     // memory's value; any other text changes nothing and beeps.
     void EnterNumber(const std::string& text);
-
-    // The indicator's double click: the operator echo on or off.
-    void MempanelDblClick();
-    // The Audible Warning entry: the beeps on or off; switching them on beeps.
-    void BeeperClick();
-
-    // The memory indicator: "M" when the register is not zero, else empty.
-    void ShowMemoryIndicator();
+    // The Audible Warning option; switching the beeps on beeps.
+    void SetAudibleWarning(bool on);
+    // The layout the window shows, kept here as the window's option sets it.
+    void SetExtendedView(bool on) { m_state.ExtendedView = on; }
+    // The warning beep (when beeps are on) for what the window refuses.
+    void WarningBeep();
+    // The entry on the display: the window's first showing, before any
+    // activation has cleared.
+    void ShowEntry() { ShowText(m_state.EntryText); }
 
 private:
     friend class WindowAttachment;
 
+    // The keys, by the engine's own names: Perform calls them.
+    // Digit and period keys, clear entry and clear (also the activation).
+    void EnterChar(const std::string& ch);
+    void ClearEntryButtonClick();
+    void ClearButtonClick();
+    // Every operator and function key: "+-*/=" and the codes of "dcs%qinotxyzel".
+    void Operate(char code);
+    void nthPowerButtonClick();  // NOLINT: the key's own name
+    void nthRootButtonClick();   // NOLINT
+    void PiButtonClick();
+    void DegRadButtonClick();
+    void MemplusClick();
+    void MemminusClick();
+    void MemclearClick();
+    void MemrecallClick();
+    // The indicator's double click: the operator echo on or off.
+    void MempanelDblClick();
+    // The beeps on or off (SwitchWarning).
+    void BeeperClick();
+
+    // Helpers shared by the keys.
+    void ResetCalculation();
+    void ShowText(const std::string& text);
+    void ShowValue();
+    // The memory indicator: "M" when the register is not zero, else empty.
+    void ShowMemoryIndicator();
+    void ApplyPowerRoot();
+
     // Returns false when a guard showed its error text instead of a result.
     bool ApplyFunction(char code);
+    // The value of a trigonometric function key at the working value.
+    Extended Trigonometric(char code) const;
     void FunctionError(const char* message);
     void StartPowerRoot(char kind);
     // Adds (sign +1) or subtracts (sign -1) the entry to the register.

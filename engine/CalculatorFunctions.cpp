@@ -6,7 +6,6 @@
 
 #include "CheckedMath.h"
 #include "DisplayTexts.h"
-#include "Faults.h"
 #include "NumberText.h"
 
 namespace tabulo {
@@ -17,7 +16,6 @@ using namespace checked;
 const char* const FunctionNegativeRootText = "Negative root ";
 const char* const FunctionNotPossibleText = "Not Possible  ";
 
-constexpr Extended TwoTo63 = 9223372036854775808.0L;
 // What the tangent gives where the cosine is exactly zero.
 constexpr Extended TangentOfRightAngle = 9999999999999.0L;
 
@@ -34,10 +32,6 @@ bool Calculator::ApplyFunction(char code)
 {
     CalculatorState& s = m_state;
     const Extended v = s.Value;
-    // The argument of sine, cosine and tangent in radians, product first.
-    auto angle = [&] { return Div(Mul(v, s.TurnRadians), s.TurnUnits); };
-    // An angle in radians in the current units, product first.
-    auto inUnits = [&](Extended radians) { return Div(Mul(radians, s.TurnUnits), s.TurnRadians); };
     switch (code) {
     case 'c':
         s.Value = -v;
@@ -62,41 +56,6 @@ bool Calculator::ApplyFunction(char code)
         }
         s.Value = Div(1, v);
         break;
-    case 'n':
-        s.Value = Sin(angle());
-        break;
-    case 'o':
-        s.Value = Cos(angle());
-        break;
-    case 't': {
-        const Extended a = angle();
-        if (Cos(a) == 0) {
-            s.Value = TangentOfRightAngle;
-        } else {
-            const Extended sine = Sin(a);
-            s.Value = Div(sine, Cos(a));
-        }
-        break;
-    }
-    case 'x':
-        if (std::fabs(v) == 1) {
-            s.Value = Div(Mul(Mul(Mul(Mul(v, 90), 2), Pi), s.TurnUnits), Mul(s.TurnRadians, 360));
-        } else {
-            const Extended m = std::fabs(v);
-            s.Value = inUnits(ArcTan(Div(v, Sqrt(Sub(1, Mul(m, m))))));
-        }
-        break;
-    case 'y':
-        if (v == 0) {
-            s.Value = Div(Mul(Pi180, s.TurnUnits), Mul(s.TurnRadians, 360));
-        } else {
-            const Extended m = std::fabs(v);
-            s.Value = inUnits(ArcTan(Div(Sqrt(Sub(1, Mul(m, m))), v)));
-        }
-        break;
-    case 'z':
-        s.Value = inUnits(ArcTan(v));
-        break;
     case 'e':
         s.Value = Exp(v);
         break;
@@ -111,9 +70,45 @@ bool Calculator::ApplyFunction(char code)
         s.Value = std::trunc(v >= 0 ? Add(v, 0.5L) : Sub(v, 0.5L));
         break;
     default:
+        s.Value = Trigonometric(code);
         break;
     }
     return true;
+}
+
+Extended Calculator::Trigonometric(char code) const
+{
+    const CalculatorState& s = m_state;
+    const Extended v = s.Value;
+    // The argument of sine, cosine and tangent in radians, product first.
+    auto angle = [&] { return Div(Mul(v, s.TurnRadians), s.TurnUnits); };
+    // An angle in radians in the current units, product first.
+    auto inUnits = [&](Extended radians) { return Div(Mul(radians, s.TurnUnits), s.TurnRadians); };
+    switch (code) {
+    case 'n':
+        return Sin(angle());
+    case 'o':
+        return Cos(angle());
+    case 't': {
+        const Extended a = angle();
+        if (Cos(a) == 0)
+            return TangentOfRightAngle;
+        const Extended sine = Sin(a);
+        return Div(sine, Cos(a));
+    }
+    case 'x':
+        if (std::fabs(v) == 1)
+            return Div(Mul(Mul(Mul(Mul(v, 90), 2), Pi), s.TurnUnits), Mul(s.TurnRadians, 360));
+        return inUnits(ArcTan(Div(v, Sqrt(Sub(1, Mul(v, v))))));
+    case 'y':
+        if (v == 0)
+            return Div(Mul(Pi180, s.TurnUnits), Mul(s.TurnRadians, 360));
+        return inUnits(ArcTan(Div(Sqrt(Sub(1, Mul(v, v))), v)));
+    case 'z':
+        return inUnits(ArcTan(v));
+    default:
+        return v;
+    }
 }
 
 void Calculator::StartPowerRoot(char kind)
@@ -144,12 +139,9 @@ void Calculator::ApplyPowerRoot()
     const Extended b = s.PowerBase;
     const Extended n = s.Value;
 
-    // Rounded to nearest, ties to even; outside 64 bits it is invalid.
-    const Extended rounded = std::nearbyint(n);
-    if (!(rounded >= -TwoTo63 && rounded < TwoTo63))
-        throw EInvalidOp();
-    s.PowerIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
+    // Its low 32 bits; only their parity is read.
+    s.PowerIndex = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(Round64(n))));
 
     auto fail = [&](const char* text) {
         s.EntryText = text;

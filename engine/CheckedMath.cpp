@@ -58,4 +58,12 @@ Extended Cos(Extended x)
     return std::fabs(x) >= TwoTo63 ? 0 : std::cos(x);
 }
 
+std::int64_t Round64(Extended x)
+{
+    const Extended rounded = std::nearbyint(x);
+    if (!(rounded >= -TwoTo63 && rounded < TwoTo63))
+        throw EInvalidOp();
+    return static_cast<std::int64_t>(rounded);
+}
+
 }  // namespace tabulo::checked

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+
 #include "Extended.h"
 
 // Extended arithmetic that raises the calculator's faults by testing each
@@ -23,5 +25,7 @@ Extended ArcTan(Extended x);
 // Both give 0 for magnitudes from 2^63 up.
 Extended Sin(Extended x);
 Extended Cos(Extended x);
+// Rounded to nearest, ties to even; invalid outside the signed 64-bit range.
+std::int64_t Round64(Extended x);
 
 }  // namespace tabulo::checked

@@ -8,4 +8,12 @@ inline const char* const DivisionByZeroText = "Divn. By Zero";
 inline const char* const NotPossibleText = "Not possible";
 inline const char* const NegativeRootText = "Negative Root";
 
+// The indicator while the memory holds a value.
+inline const char* const MemoryIndicator = "M";
+// The degree/radian key's caption in each mode; degrees at start.
+inline const char* const DegreesCaption = "DEG/rad";
+inline const char* const RadiansCaption = "deg/RAD";
+// What the display shows before the first activation: its widest text.
+inline const char* const FirstDisplayText = "-1234567890123";
+
 }  // namespace tabulo

@@ -6,6 +6,7 @@
 #   install-packages.sh PACKAGE...
 #   install-packages.sh --build-deps-of FOLDER
 set -euo pipefail
+apt=$(dirname "${BASH_SOURCE[0]}")/apt-get.sh
 
 install=()
 if [ "${1-}" = --build-deps-of ]; then
@@ -27,8 +28,6 @@ else
 fi
 
 if [ ${#install[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${install[@]}" -y -q
+    "$apt" update
+    "$apt" "${install[@]}"
 fi

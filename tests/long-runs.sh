@@ -19,19 +19,7 @@ build-sanitize/tests/tools/random-keys "$seed" 1000000 |
     build-sanitize/tests/tools/random-keys --check
 
 echo "== the settings reader and writer under libFuzzer, 60 seconds"
-packages=(clang libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
-fi
+scripts/install-packages.sh clang libclang-rt-14-dev
 if [ ! -f build-fuzz/build.ninja ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTABULO_FUZZ=ON -DTABULO_BUILD_BENCHMARKS=OFF

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CalculatorWindow.h"
+#include "DisplayTexts.h"
 
 namespace tabulo {
 
@@ -25,9 +26,9 @@ public:
 
 private:
     // What the window's layout shows before the first activation.
-    std::string m_display = "-1234567890123";
+    std::string m_display = FirstDisplayText;
     std::string m_indicator;
-    std::string m_degRadCaption = "DEG/rad";
+    std::string m_degRadCaption = DegreesCaption;
     int m_beeps = 0;
     int m_focusMoves = 0;
 };

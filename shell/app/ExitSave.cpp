@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 namespace tabulo {
 namespace {

@@ -12,13 +12,13 @@
 #include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ApplicationNames.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 #include "keyboard/KeyboardFilter.h"
-#include "window/CalcMenu.h"
 #include "window/KeyTable.h"
-#include "window/PngPicture.h"
 #include "window/TCalcul.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -52,7 +52,7 @@ std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window,
 // The Instructions text is drawn at the main window's zoom, and follows it.
 void FollowZoom(TCalcul& calcul, TInstructions& instructions)
 {
-    instructions.SetZoom(calcul.Zoom());
+    instructions.SetZoom(calcul.Options().Zoom);
     QObject::connect(&calcul, &TCalcul::Zoomed, &instructions, &TInstructions::SetZoom);
 }
 
@@ -100,35 +100,39 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
-    program.Calcul = std::make_unique<TCalcul>(
-        program.Engine, PlacesOwnWindows(QGuiApplication::platformName()));
-    TCalcul* calcul = program.Calcul.get();
-    new KeyboardFilter(*calcul, [calcul](Action action) { calcul->Perform(action); });
+    SecondaryWindows windows;
+    // Built when the menu first opens it, after the main window.
+    windows.Instructions = BuiltWhenFirstOpened<TInstructions>(
+        program.Instructions,
+        [&program](TInstructions& instructions) { FollowZoom(*program.Calcul, instructions); });
+    windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
+                                               PlacesOwnWindows(QGuiApplication::platformName()));
+    TCalcul& calcul = *program.Calcul;
+    // The settings first, so that the box of an unreadable memory comes
+    // before the session's end can close the window; the window comes up
+    // after it all the same.
+    Guard([&] { calcul.FormCreate(); });
+    new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
-    new SessionEnd([calcul] { GuardQuietly([calcul] { calcul->FormClose(); }); },
-                   [calcul] {
-                       if (calcul->isVisible())
-                           calcul->EndSession();
+    new SessionEnd([&calcul] { GuardQuietly([&calcul] { calcul.FormClose(); }); },
+                   [&calcul] {
+                       if (calcul.isVisible())
+                           calcul.EndSession();
                    },
-                   calcul);
-    new ExitSave([calcul] { return calcul->CurrentSettings(); }, calcul);
+                   &calcul);
+    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
-    calcul->setWindowIconText(QLatin1String(ApplicationTitle));
+    calcul.setWindowIconText(QLatin1String(ApplicationTitle));
     // The fonts are found before the window appears, so that it is painted
     // as soon as it is mapped rather than standing empty while Qt builds its
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
-    calcul->show();
-
-    calcul->CalcMenu()->AttachSecondaryWindows(
-        BuiltWhenFirstOpened<TInstructions>(
-            program.Instructions,
-            [calcul](TInstructions& instructions) { FollowZoom(*calcul, instructions); }),
-        BuiltWhenFirstOpened(program.AboutCalc));
+    calcul.show();
 }
 
 }  // namespace tabulo

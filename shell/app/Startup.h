@@ -11,10 +11,6 @@ class TAboutCalc;
 class TCalcul;
 class TInstructions;
 
-// The name of the desktop entry, the icon and the AppStream data, which the
-// desktop matches with the window's class.
-constexpr const char* ApplicationId = "io.github.tabulo.Calculator";
-
 // The program's one calculator and its three windows, alive until the
 // program ends once built; the Instructions and About windows are built when
 // the menu first opens them.
@@ -28,8 +24,11 @@ struct Program {
     ~Program();
 };
 
-// Everything before the event loop, in order: the application id and icon,
-// then the main window with its settings loaded and shown.
+// Everything before the event loop, wired here alone and in the order it
+// runs: the application's names and icon, what screen readers see, the main
+// window on the calculator and the secondary windows, its settings loaded,
+// its keyboard filter, the end of the session and the save at an exit
+// without a close, then the window shown.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

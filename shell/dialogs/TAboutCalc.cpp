@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TAboutCalc.h"
 
-#include "dialogs/ErrorReport.h"
-#include "window/PngPicture.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
+#include "base/ProgramFont.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -50,11 +51,9 @@ constexpr int SmallestFontPixels = 7;
 // box was drawn for.
 QFont LabelFont(int room)
 {
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
+    QFont font;
     for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
-        font.setPixelSize(pixels);
+        font = ProgramFont(pixels, true);
         const QFontMetrics metrics(font);
         bool fits = metrics.height() <= 13;
         for (const LabelLine& line : Lines)

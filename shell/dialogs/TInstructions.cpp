@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TInstructions.h"
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
+#include "base/ProgramFont.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -66,10 +67,7 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TInstructions::SetZoom(Zoom zoom)
 {
-    QFont font("DejaVu Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(zoom.FontPixels(TextPixels));
-    m_memo->setFont(font);
+    m_memo->setFont(ProgramFont(zoom.FontPixels(TextPixels), false));
 }
 
 void TInstructions::showEvent(QShowEvent* event)

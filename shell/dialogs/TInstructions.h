@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 class QPlainTextEdit;
 class QMoveEvent;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "window/EngineText.h"
+#include "base/EngineText.h"
 #include "window/KeyTable.h"
 
 namespace tabulo {

@@ -4,33 +4,23 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <iterator>
+#include <algorithm>
 
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
 #include "keyboard/KeyRoutes.h"
-#include "window/EngineText.h"
 #include "window/PushKey.h"
+#include "window/TCalcul.h"
 
 namespace tabulo {
-namespace {
 
-// The controls with a window, in tab order: the arrow keys cycle through them.
-const char* const TabOrder[] = {"ResultPanel",  "Mempanel",         "EqualsButton",
-                                "ClearButton", "ClearEntryButton", "ShowTrigButton"};
-
-}  // namespace
-
-KeyboardFilter::KeyboardFilter(QWidget& window, std::function<void(Action)> perform)
-    : QObject(&window),
-      m_window(window),
-      m_perform(std::move(perform)),
-      m_decimalComma(LocaleHasDecimalComma())
+KeyboardFilter::KeyboardFilter(TCalcul& window)
+    : QObject(&window), m_window(window), m_decimalComma(LocaleHasDecimalComma())
 {
-    // Key events go to the control with the focus before its window, so the
-    // filter watches each control as well as the window itself.
-    m_window.installEventFilter(this);
-    for (QWidget* control : m_window.findChildren<QWidget*>())
-        control->installEventFilter(this);
+    // Key events go to the widget with the focus before its window. Watching
+    // them for the whole application takes in every widget of the window,
+    // those it gains later too, at the cost of a look at each event's type.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool KeyboardFilter::eventFilter(QObject* receiver, QEvent* event)
@@ -38,7 +28,8 @@ bool KeyboardFilter::eventFilter(QObject* receiver, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    // The pop-up menu is a child too, but a window of its own.
+    // The other windows' keys are theirs; the pop-up menu is a child of the
+    // window, but a window of its own.
     if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != &m_window)
         return false;
     if (type == QEvent::ShortcutOverride) {
@@ -69,11 +60,10 @@ void KeyboardFilter::Apply(const KeyStep& step)
     PushKey* focused = qobject_cast<PushKey*>(QApplication::focusWidget());
     switch (step.Command) {
     case KeyCommand::Perform:
-        m_perform(step.Performs);
+        m_window.Perform(step.Performs);
         break;
     case KeyCommand::FocusTabStop:
-        if (QWidget* equals = m_window.findChild<QWidget*>(QStringLiteral("EqualsButton")))
-            equals->setFocus(Qt::TabFocusReason);
+        m_window.EqualsButton()->setFocus(Qt::TabFocusReason);
         break;
     case KeyCommand::FocusPrevious:
         CycleFocus(-1);
@@ -88,7 +78,7 @@ void KeyboardFilter::Apply(const KeyStep& step)
     case KeyCommand::LetGo:
         if (focused && focused->isDown()) {
             focused->setDown(false);
-            m_perform(step.Performs);
+            m_window.Perform(step.Performs);
         }
         break;
     }
@@ -96,18 +86,14 @@ void KeyboardFilter::Apply(const KeyStep& step)
 
 void KeyboardFilter::CycleFocus(int step)
 {
-    constexpr int count = static_cast<int>(std::size(TabOrder));
-    QWidget* focused = m_window.focusWidget();
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (focused && focused->objectName() == QLatin1String(TabOrder[i]))
-            index = i;
-    }
-    if (index < 0)
+    const std::vector<QWidget*>& order = m_window.TabOrder();
+    const auto focused = std::find(order.begin(), order.end(), m_window.focusWidget());
+    if (focused == order.end())
         return;
-    const int next = ((index + step) % count + count) % count;
-    if (QWidget* target = m_window.findChild<QWidget*>(QLatin1String(TabOrder[next])))
-        target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const int count = static_cast<int>(order.size());
+    const int index = static_cast<int>(focused - order.begin());
+    order[((index + step) % count + count) % count]->setFocus(
+        step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace tabulo

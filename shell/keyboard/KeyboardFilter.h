@@ -3,25 +3,20 @@
 
 #include <QObject>
 
-#include <functional>
-
-#include "Action.h"
-
-class QWidget;
-
 namespace tabulo {
 
 struct KeyStep;
+class TCalcul;
 
 // Applies the keyboard map (KeyRoutes.h) to the main window: every key meant
-// for the window or one of its controls comes here before the control sees
-// it, and no shortcut of Qt's acts on the window.
+// for the window or any widget in it, whenever that widget was made, comes
+// here before the widget sees it, and no shortcut of Qt's acts on the window.
 class KeyboardFilter : public QObject {
     Q_OBJECT
 public:
-    // Watches the window and the controls it has now, as the window's child;
-    // actions go to `perform`.
-    KeyboardFilter(QWidget& window, std::function<void(Action)> perform);
+    // Watches the application's events for the window, as the window's
+    // child; actions go to the window's Perform.
+    explicit KeyboardFilter(TCalcul& window);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -31,8 +26,7 @@ private:
     // Moves the focus through the six controls with a window, in tab order.
     void CycleFocus(int step);
 
-    QWidget& m_window;
-    std::function<void(Action)> m_perform;
+    TCalcul& m_window;
     // The user's numbers (LC_NUMERIC, as Qt reads it) put a comma for the point.
     bool m_decimalComma;
 };

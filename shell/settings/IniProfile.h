@@ -47,9 +47,12 @@ public:
     // entry's line becomes "key=value" with its own ending; a new key goes
     // after the last entry of its section; a new section goes at the end,
     // after an empty line. Returns false, with nothing changed, when the names
-    // or the value cannot be stored so that they read back: an empty name, a
-    // line break, NUL or unpaired surrogate anywhere, a section with "]", a
-    // key with "=" or starting with "[", ";" or "#".
+    // or the value cannot be stored as one line that finds them again: an
+    // empty name, a line break, NUL or unpaired surrogate anywhere, a section
+    // with "]", a key with "=" or starting with "[", ";" or "#". Any other
+    // value is written as it is, and reads back as Value reads every value:
+    // without blanks around it or a pair of matching quotes, and cut at
+    // ProfileValueLimit characters.
     bool SetValue(QStringView section, QStringView key, QStringView value);
 
     // The whole file in its own encoding: the text itself for UTF-8, else

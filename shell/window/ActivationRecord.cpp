@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 namespace tabulo {
 namespace {

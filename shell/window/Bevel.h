@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 

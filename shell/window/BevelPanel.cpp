@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "window/Bevel.h"
 #include "window/KeyTable.h"
 

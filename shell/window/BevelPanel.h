@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QLabel>
 
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 

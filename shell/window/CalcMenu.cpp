@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/CalcMenu.h"
 
-#include <QToolTip>
 #include <QWindow>
 
-#include "Calculator.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
 
 namespace tabulo {
 
-CalcMenu::CalcMenu(QWidget& window, Calculator& calculator)
-    : QMenu(&window), m_window(window), m_calculator(calculator)
+CalcMenu::CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption)
+    : QMenu(&window),
+      m_window(window),
+      m_windows(std::move(windows)),
+      m_switchOption(std::move(switchOption))
 {
     setObjectName(QStringLiteral("CalcMenu"));
     AddEntry("About1", "About", false, &CalcMenu::About1Click);
@@ -29,11 +30,10 @@ QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool ch
     QAction* entry = addAction(QLatin1String(caption));
     entry->setObjectName(QLatin1String(objectName));
     entry->setCheckable(checkable);
-    entry->setChecked(checkable);
     connect(entry, &QAction::triggered, this, [this, entry, handler](bool checked) {
         Guard([&] {
-            // Qt switches a checkable entry before it reports it; the handlers
-            // switch their marks themselves, so give them the mark as it was.
+            // Qt switches a checkable entry before it reports it; the mark
+            // shows the option, so it stays as it was until the option changes.
             if (entry->isCheckable())
                 entry->setChecked(!checked);
             (this->*handler)();
@@ -42,28 +42,11 @@ QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool ch
     return entry;
 }
 
-void CalcMenu::AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc)
+void CalcMenu::ShowOptions(const WindowOptions& options)
 {
-    m_instructions = std::move(instructions);
-    m_aboutCalc = std::move(aboutCalc);
-}
-
-bool CalcMenu::AlwaysOnTop() const
-{
-    return m_topset->isChecked();
-}
-
-void CalcMenu::SetAlwaysOnTop(bool on)
-{
-    m_topset->setChecked(on);
-    Qt::WindowFlags flags = m_window.windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, on);
-    // Through the native window, so that the window manager switches its
-    // "above" state in place: QWidget::setWindowFlags would hide the window
-    // and map it anew.
-    m_window.overrideWindowFlags(flags);
-    if (QWindow* native = m_window.windowHandle())
-        native->setFlags(flags);
+    m_topset->setChecked(options.AlwaysOnTop);
+    m_beeper->setChecked(options.AudibleWarning);
+    m_showMenuHint1->setChecked(options.ShowHint);
 }
 
 void CalcMenu::LockAlwaysOnTop()
@@ -71,31 +54,11 @@ void CalcMenu::LockAlwaysOnTop()
     m_topset->setEnabled(false);
 }
 
-void CalcMenu::SetAudibleWarning(bool on)
-{
-    m_calculator.SetAudibleWarning(on);
-    m_beeper->setChecked(on);
-}
-
-bool CalcMenu::ShowHint() const
-{
-    return m_showMenuHint1->isChecked();
-}
-
-void CalcMenu::SetShowHint(bool on)
-{
-    m_showMenuHint1->setChecked(on);
-    if (!on)
-        QToolTip::hideText();
-}
-
 void CalcMenu::About1Click()
 {
-    if (!m_aboutCalc)
-        return;
     // Transient for the main window, so that a main window that stays on
     // top does not cover the box it waits for.
-    TAboutCalc& about = m_aboutCalc();
+    TAboutCalc& about = m_windows.AboutCalc();
     about.winId();
     about.windowHandle()->setTransientParent(m_window.windowHandle());
     about.exec();
@@ -103,9 +66,7 @@ void CalcMenu::About1Click()
 
 void CalcMenu::Instructions1Click()
 {
-    if (!m_instructions)
-        return;
-    TInstructions& instructions = m_instructions();
+    TInstructions& instructions = m_windows.Instructions();
     // A minimised window is restored too: "shown" means on the screen.
     instructions.setWindowState(instructions.windowState() & ~Qt::WindowMinimized);
     instructions.show();
@@ -115,18 +76,17 @@ void CalcMenu::Instructions1Click()
 
 void CalcMenu::TopsetClick()
 {
-    SetAlwaysOnTop(!AlwaysOnTop());
+    m_switchOption(&WindowOptions::AlwaysOnTop);
 }
 
 void CalcMenu::BeeperClick()
 {
-    m_calculator.Perform(Action::SwitchWarning);
-    m_beeper->setChecked(m_calculator.State().AudibleWarning);
+    m_switchOption(&WindowOptions::AudibleWarning);
 }
 
 void CalcMenu::ShowMenuHint1Click()
 {
-    SetShowHint(!ShowHint());
+    m_switchOption(&WindowOptions::ShowHint);
 }
 
 void CalcMenu::PopupCalcMenu(const QPoint& globalPosition)

@@ -5,37 +5,26 @@
 
 #include <functional>
 
+#include "window/SecondaryWindows.h"
+#include "window/WindowOptions.h"
+
 namespace tabulo {
 
-class Calculator;
-class TAboutCalc;
-class TInstructions;
-
-// The main window's pop-up menu: About, Instructions and the three options.
-// The options' check marks are what they switch: the window's stays-on-top
-// flag, the calculator's warning beep and the hint switch.
+// The main window's pop-up menu: About, Instructions and the three options,
+// whose check marks show the window's options.
 class CalcMenu : public QMenu {
     Q_OBJECT
 public:
-    CalcMenu(QWidget& window, Calculator& calculator);
+    // Switches one of the window's options; the window then shows them here.
+    using OptionSwitch = std::function<void(bool WindowOptions::*option)>;
+    CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption);
 
-    // The secondary windows that the menu opens, each given by a function
-    // that builds it when first asked and returns the same window ever
-    // after; they outlive the menu.
-    using InstructionsWindow = std::function<TInstructions&()>;
-    using AboutWindow = std::function<TAboutCalc&()>;
-    void AttachSecondaryWindows(InstructionsWindow instructions, AboutWindow aboutCalc);
-
-    bool AlwaysOnTop() const;
-    void SetAlwaysOnTop(bool on);
+    // The check marks show these options.
+    void ShowOptions(const WindowOptions& options);
     // Where the window system cannot keep a window above the others: the
     // entry stays, disabled, with its check mark as it stands, so that the
     // stored choice is shown and kept for the next run.
     void LockAlwaysOnTop();
-    void SetAudibleWarning(bool on);
-    // The window's hint switch; Mempanel's hint does not follow it.
-    bool ShowHint() const;
-    void SetShowHint(bool on);
 
     // The entries' handlers.
     void About1Click();
@@ -51,12 +40,11 @@ private:
                       void (CalcMenu::*handler)());
 
     QWidget& m_window;
-    Calculator& m_calculator;
+    SecondaryWindows m_windows;
+    OptionSwitch m_switchOption;
     QAction* m_topset = nullptr;
     QAction* m_beeper = nullptr;
     QAction* m_showMenuHint1 = nullptr;
-    InstructionsWindow m_instructions;
-    AboutWindow m_aboutCalc;
 };
 
 }  // namespace tabulo

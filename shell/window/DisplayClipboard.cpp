@@ -6,9 +6,9 @@
 #include "Calculator.h"
 #include "Faults.h"
 #include "NumberText.h"
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
 #include "window/BevelPanel.h"
-#include "window/EngineText.h"
 #include "window/SelectionReader.h"
 
 namespace tabulo {

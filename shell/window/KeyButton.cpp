@@ -3,9 +3,10 @@
 
 #include <QPainter>
 
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
+#include "base/PngPicture.h"
 #include "window/Bevel.h"
-#include "window/EngineText.h"
 
 namespace tabulo {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "window/KeyPicture.h"
 #include "window/KeyTable.h"
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "window/PngPicture.h"
+#include "base/PngPicture.h"
 
 namespace tabulo {
 namespace {

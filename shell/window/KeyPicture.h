@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 

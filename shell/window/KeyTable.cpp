@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/KeyTable.h"
 
-#include <stdexcept>
-
+#include "DisplayTexts.h"
+#include "base/ProgramFont.h"
 
 namespace tabulo {
 namespace {
@@ -21,7 +21,7 @@ using A = Action;
 const std::vector<KeyRow>& KeyTable()
 {
     static const std::vector<KeyRow> keys = {
-        {"ShowTrigButton", K::Push, 5, 24, 51, KeyHeight, "Exte&nd", nullptr, G::Functions,
+        {"ShowTrigButton", K::Push, 5, 24, 51, KeyHeight, ExtendCaption, nullptr, G::Functions,
          A::SwitchLayout, nullptr},
         {"ClearEntryButton", K::Push, 61, 24, 38, KeyHeight, "&CE", nullptr, G::Clearing,
          A::ClearEntry, "Clear entry"},
@@ -109,21 +109,12 @@ const std::vector<KeyRow>& KeyTable()
         {"ArcTanButton", K::Speed, 100, 183, TrigKey, KeyHeight, "ATN", nullptr, G::Functions,
          A::ArcTangent, "Arc tangent"},
 
-        {"DegRadButton", K::Speed, 5, 203, WideKey, KeyHeight, "DEG/rad", nullptr, G::Functions,
+        {"DegRadButton", K::Speed, 5, 203, WideKey, KeyHeight, DegreesCaption, nullptr, G::Functions,
          A::DegRad, "Degrees or radians"},
         {"RoundButton", K::Speed, 79, 203, WideKey, KeyHeight, "&Round", nullptr, G::Functions,
          A::Round, "Round"},
     };
     return keys;
-}
-
-const KeyRow& FindKey(const QString& objectName)
-{
-    for (const KeyRow& key : KeyTable()) {
-        if (objectName == QLatin1String(key.ObjectName))
-            return key;
-    }
-    throw std::out_of_range("no key named " + objectName.toStdString());
 }
 
 QChar AcceleratorOf(const QString& caption)
@@ -150,18 +141,12 @@ QFont KeyCaptionFont(Zoom zoom)
 {
     // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a
     // 23 px key; the geometry tests check every caption against its key.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(zoom.FontPixels(10));
-    return font;
+    return ProgramFont(zoom.FontPixels(10), true);
 }
 
 QFont PanelFont(Zoom zoom)
 {
-    QFont font = KeyCaptionFont();
-    font.setPixelSize(zoom.FontPixels(11));
-    return font;
+    return ProgramFont(zoom.FontPixels(11), true);
 }
 
 }  // namespace tabulo

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Action.h"
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 
@@ -30,10 +30,13 @@ struct KeyRow {
     const char* AccessibleName;    // what a screen reader says the key does
 };
 
-// The 41 keys of the main window, in the order they are built.
+// The Extend/Shrink key's caption in the compact and in the extended layout.
+inline const char* const ExtendCaption = "Exte&nd";
+inline const char* const ShrinkCaption = "Shri&nk";
+
+// The 41 keys of the main window, in the order they are built; each does an
+// action of its own.
 const std::vector<KeyRow>& KeyTable();
-// The row of the key with this object name; throws std::out_of_range when none.
-const KeyRow& FindKey(const QString& objectName);
 // The lower-cased character after the first "&" of a caption, or a null character.
 QChar AcceleratorOf(const QString& caption);
 

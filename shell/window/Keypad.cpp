@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-#include "dialogs/ErrorReport.h"
+#include "DisplayTexts.h"
+#include "base/ErrorReport.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
@@ -25,7 +26,7 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_mempanel->setToolTip(QLatin1String(MempanelHint));
     m_resultPanel = new BevelPanel("ResultPanel", QRect(29, 4, 114, 17),
                                    Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 0), &window);
-    m_resultPanel->SetCaption(QStringLiteral("-1234567890123"));
+    m_resultPanel->SetCaption(QLatin1String(FirstDisplayText));
     QObject::connect(m_mempanel, &BevelPanel::DoubleClicked, &window,
                      [perform] { Guard([&] { perform(Action::EchoOperator); }); });
     QObject::connect(m_resultPanel, &BevelPanel::MiddleClicked, &window,
@@ -40,14 +41,15 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
         QObject::connect(key, &KeyButton::clicked, &window,
                          [perform, &row] { Guard([&] { perform(row.Performs); }); });
         m_keys.push_back(key);
-        m_keysByName[key->objectName()] = key;
+        m_keysByAction[row.Performs] = key;
     }
     m_announcement = new tabulo::Announcement(&window);
-    m_equals = static_cast<PushKey*>(Key(QStringLiteral("EqualsButton")));
+    m_equals = static_cast<PushKey*>(Key(Action::Equals));
     m_equals->SetDefault(true);
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop
     m_equals->setFocus(Qt::OtherFocusReason);
-    Key(QStringLiteral("DegRadButton"))->setAccessibleDescription(QStringLiteral("Degrees"));
+    m_tabOrder = {m_resultPanel, m_mempanel, m_equals, Key(Action::Clear),
+                  Key(Action::ClearEntry), Key(Action::SwitchLayout)};
 }
 
 void Keypad::SetZoom(Zoom zoom)
@@ -58,10 +60,10 @@ void Keypad::SetZoom(Zoom zoom)
         key->SetZoom(zoom);
 }
 
-KeyButton* Keypad::Key(const QString& objectName) const
+KeyButton* Keypad::Key(Action action) const
 {
-    const auto found = m_keysByName.find(objectName);
-    return found == m_keysByName.end() ? nullptr : found->second;
+    const auto found = m_keysByAction.find(action);
+    return found == m_keysByAction.end() ? nullptr : found->second;
 }
 
 }  // namespace tabulo

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "Action.h"
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 class QWidget;
 
@@ -29,21 +27,26 @@ public:
     // Places and sizes the panels and keys at a zoom.
     void SetZoom(Zoom zoom);
 
-    KeyButton* Key(const QString& objectName) const;
+    // The key that does this action, or null when no key does.
+    KeyButton* Key(Action action) const;
     // In table order.
     const std::vector<KeyButton*>& Keys() const { return m_keys; }
     PushKey* EqualsButton() const { return m_equals; }
     BevelPanel* ResultPanel() const { return m_resultPanel; }
     BevelPanel* Mempanel() const { return m_mempanel; }
     tabulo::Announcement* Announcement() const { return m_announcement; }
+    // The controls with a window of their own, in tab order: the arrow keys
+    // cycle through them.
+    const std::vector<QWidget*>& TabOrder() const { return m_tabOrder; }
 
 private:
     BevelPanel* m_mempanel = nullptr;
     BevelPanel* m_resultPanel = nullptr;
     std::vector<KeyButton*> m_keys;
-    std::map<QString, KeyButton*> m_keysByName;
+    std::map<Action, KeyButton*> m_keysByAction;
     PushKey* m_equals = nullptr;
     tabulo::Announcement* m_announcement = nullptr;
+    std::vector<QWidget*> m_tabOrder;
 };
 
 }  // namespace tabulo

@@ -3,9 +3,10 @@
 
 #include <QApplication>
 
+#include "DisplayTexts.h"
+#include "base/EngineText.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
-#include "window/EngineText.h"
 #include "window/KeyButton.h"
 #include "window/Keypad.h"
 #include "window/PushKey.h"
@@ -18,6 +19,7 @@ KeypadDisplay::KeypadDisplay(Calculator& calculator, Keypad& keypad, std::functi
       m_beeped(std::move(beeped)),
       m_attachment(calculator, *this)
 {
+    DescribeDegRad();
 }
 
 void KeypadDisplay::SetDisplayCaption(const std::string& text)
@@ -36,10 +38,10 @@ void KeypadDisplay::SetIndicatorCaption(const std::string& text)
     BevelPanel* indicator = m_keypad.Mempanel();
     const QString caption = FromCp1252(text);
     indicator->SetCaption(caption);
-    // "M" is the memory's; anything else shown is the echo of an operator.
+    // The memory's mark, or else the echo of an operator.
     if (caption.isEmpty())
         indicator->setAccessibleDescription(QString());
-    else if (caption == QLatin1String("M"))
+    else if (caption == QLatin1String(MemoryIndicator))
         indicator->setAccessibleDescription(QStringLiteral("Memory holds a value"));
     else
         indicator->setAccessibleDescription(QStringLiteral("Pending operator"));
@@ -58,11 +60,14 @@ void KeypadDisplay::Beep()
 
 void KeypadDisplay::SetDegRadCaption(const std::string& text)
 {
-    KeyButton* key = m_keypad.Key(QStringLiteral("DegRadButton"));
-    key->SetCaption(FromCp1252(text));
-    // The caption's capitals say the mode; a screen reader says it in words.
-    key->setAccessibleDescription(m_calculator.State().DegreeMode ? QStringLiteral("Degrees")
-                                                                  : QStringLiteral("Radians"));
+    m_keypad.Key(Action::DegRad)->SetCaption(FromCp1252(text));
+    DescribeDegRad();
+}
+
+void KeypadDisplay::DescribeDegRad()
+{
+    m_keypad.Key(Action::DegRad)->setAccessibleDescription(
+        m_calculator.State().DegreeMode ? QStringLiteral("Degrees") : QStringLiteral("Radians"));
 }
 
 }  // namespace tabulo

@@ -24,6 +24,9 @@ public:
     void SetDegRadCaption(const std::string& text) override;
 
 private:
+    // The caption's capitals say the mode; a screen reader says it in words.
+    void DescribeDegRad();
+
     const Calculator& m_calculator;
     Keypad& m_keypad;
     std::function<void()> m_beeped;

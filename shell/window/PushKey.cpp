@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 #include "window/Bevel.h"
 
 namespace tabulo {

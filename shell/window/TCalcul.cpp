@@ -8,19 +8,21 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "Calculator.h"
 #include "NumberText.h"
-#include "dialogs/ErrorReport.h"
+#include "base/EngineText.h"
+#include "base/ErrorReport.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
 #include "window/Bevel.h"
 #include "window/CalcMenu.h"
 #include "window/DisplayClipboard.h"
-#include "window/EngineText.h"
 #include "window/KeyButton.h"
+#include "window/KeyTable.h"
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
@@ -36,8 +38,6 @@ namespace tabulo {
 namespace {
 
 const char* const MenuHint = "Right Click for Menu";
-const char* const ExtendCaption = "Exte&nd";
-const char* const ShrinkCaption = "Shri&nk";
 
 QList<QRect> AvailableAreas()
 {
@@ -49,8 +49,8 @@ QList<QRect> AvailableAreas()
 
 }  // namespace
 
-TCalcul::TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOwnWindows)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_calculator(calculator),
@@ -59,16 +59,24 @@ TCalcul::TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent)
     InitPictures();
     setObjectName(QStringLiteral("Calcul"));
     setWindowTitle(QStringLiteral("Tabulocalc"));
-    setFixedSize(ClientWidth, CompactHeight);
     setToolTip(QLatin1String(MenuHint));
 
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
-    m_menu = new tabulo::CalcMenu(*this, m_calculator);
+    m_menu = new tabulo::CalcMenu(*this, std::move(windows), [this](bool WindowOptions::*option) {
+        SwitchOption(option);
+    });
     m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
-
-    Guard([this] { FormCreate(); });
+    // Where the window system cannot keep a window above the others, Always
+    // on Top keeps the value read, to be written back: its entry is disabled.
+    if (!m_placesOwnWindows)
+        m_menu->LockAlwaysOnTop();
+    // The calculator's own until the settings load sets them.
+    m_options.AudibleWarning = m_calculator.State().AudibleWarning;
+    m_options.Extended = m_calculator.State().ExtendedView;
+    ShowLayout(m_options.Extended);
+    m_menu->ShowOptions(m_options);
 }
 
 TCalcul::~TCalcul()
@@ -85,16 +93,16 @@ void TCalcul::Perform(Action action)
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
-    case Action::ZoomIn: ZoomTo(m_zoom.Larger()); return;
-    case Action::ZoomOut: ZoomTo(m_zoom.Smaller()); return;
+    case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
+    case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
     case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;
     default: m_calculator.Perform(action); return;
     }
 }
 
-KeyButton* TCalcul::Key(const QString& objectName) const
+KeyButton* TCalcul::Key(Action action) const
 {
-    return m_keypad->Key(objectName);
+    return m_keypad->Key(action);
 }
 
 const std::vector<KeyButton*>& TCalcul::Keys() const
@@ -117,9 +125,9 @@ BevelPanel* TCalcul::Mempanel() const
     return m_keypad->Mempanel();
 }
 
-bool TCalcul::ShowHint() const
+const std::vector<QWidget*>& TCalcul::TabOrder() const
 {
-    return m_menu->ShowHint();
+    return m_keypad->TabOrder();
 }
 
 bool TCalcul::StaysOnTop() const
@@ -140,20 +148,20 @@ void TCalcul::FormClose()
 void TCalcul::ApplySettings(const StoredSettings& settings)
 {
     m_storedPlace = QPoint(settings.Left, settings.Top);
-    m_menu->SetShowHint(settings.ShowHint);
-    m_menu->SetAudibleWarning(settings.WarningBeep);
-    // An unreadable memory text is reported now and leaves the memory
-    // empty; every other setting still takes its stored value.
-    Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
-    m_menu->SetAlwaysOnTop(settings.AlwaysOnTop);
-    if (!m_placesOwnWindows)
-        m_menu->LockAlwaysOnTop();
+    WindowOptions options;
+    options.AlwaysOnTop = settings.AlwaysOnTop;
+    options.AudibleWarning = settings.WarningBeep;
+    options.ShowHint = settings.ShowHint;
+    options.Extended = settings.Extended;
     // A stored zoom that does not fit the screen is never applied; the
     // window is then placed at its zoomed size.
     const tabulo::Zoom zoom = tabulo::Zoom::NearestStep(settings.ZoomPercent);
-    if (!zoom.IsDesign() && Fits(zoom))
-        ApplyZoom(zoom);
-    ShowLayout(settings.Extended);
+    if (Fits(zoom))
+        options.Zoom = zoom;
+    SetOptions(options);
+    // An unreadable memory text is reported now and leaves the memory
+    // empty; every other setting still takes its stored value.
+    Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
     PlaceWindow();
 }
 
@@ -195,26 +203,62 @@ StoredSettings TCalcul::CurrentSettings() const
     const QPoint place = m_placesOwnWindows ? pos() : m_storedPlace;
     settings.Left = place.x();
     settings.Top = place.y();
-    settings.ShowHint = ShowHint();
-    settings.Extended = state.ExtendedView;
-    settings.AlwaysOnTop = m_menu->AlwaysOnTop();
-    settings.WarningBeep = state.AudibleWarning;
+    settings.ShowHint = m_options.ShowHint;
+    settings.Extended = m_options.Extended;
+    settings.AlwaysOnTop = m_options.AlwaysOnTop;
+    settings.WarningBeep = m_options.AudibleWarning;
     settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
-    settings.ZoomPercent = m_zoom.Percent();
+    settings.ZoomPercent = m_options.Zoom.Percent();
     return settings;
 }
 
 void TCalcul::ShowTrigButtonClick()
 {
     m_display->FocusEqualsButton();
-    ShowLayout(!m_calculator.State().ExtendedView);
+    SwitchOption(&WindowOptions::Extended);
+}
+
+void TCalcul::SetOptions(const WindowOptions& options)
+{
+    const bool rezoomed = options.Zoom != m_options.Zoom;
+    m_options = options;
+    if (options.AlwaysOnTop != StaysOnTop())
+        KeepOnTop(options.AlwaysOnTop);
+    if (!options.ShowHint)
+        QToolTip::hideText();
+    if (rezoomed)
+        m_keypad->SetZoom(options.Zoom);
+    ShowLayout(options.Extended);
+    m_menu->ShowOptions(options);
+    if (rezoomed)
+        emit Zoomed(options.Zoom);
+    // Last: switching the beeps on beeps.
+    m_calculator.SetAudibleWarning(options.AudibleWarning);
+}
+
+void TCalcul::SwitchOption(bool WindowOptions::*option)
+{
+    WindowOptions options = m_options;
+    options.*option = !(options.*option);
+    SetOptions(options);
+}
+
+void TCalcul::KeepOnTop(bool on)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // Through the native window, so that the window manager switches its
+    // "above" state in place: QWidget::setWindowFlags would hide the window
+    // and map it anew.
+    overrideWindowFlags(flags);
+    if (QWindow* native = windowHandle())
+        native->setFlags(flags);
 }
 
 void TCalcul::ShowLayout(bool extended)
 {
-    setFixedSize(m_zoom.Size(QSize(ClientWidth, extended ? ExtendedHeight : CompactHeight)));
-    Key(QStringLiteral("ShowTrigButton"))
-        ->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
+    setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, extended ? ExtendedHeight : CompactHeight)));
+    Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
 }
 
@@ -241,23 +285,16 @@ void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)
         m_calculator.WarningBeep();
         return;
     }
-    if (*zoom != m_zoom)
-        ApplyZoom(*zoom);
-}
-
-void TCalcul::ApplyZoom(tabulo::Zoom zoom)
-{
-    m_zoom = zoom;
-    m_keypad->SetZoom(zoom);
-    ShowLayout(m_calculator.State().ExtendedView);
-    emit Zoomed(zoom);
+    WindowOptions options = m_options;
+    options.Zoom = *zoom;
+    SetOptions(options);
 }
 
 bool TCalcul::event(QEvent* event)
 {
     // With the hint switch off, the keys and the display show no hint; the
     // indicator shows its own before the event ever comes here.
-    if (event->type() == QEvent::ToolTip && !ShowHint()) {
+    if (event->type() == QEvent::ToolTip && !m_options.ShowHint) {
         QToolTip::hideText();
         event->ignore();
         return true;
@@ -281,7 +318,7 @@ void TCalcul::showEvent(QShowEvent* event)
     // sample number, which nobody entered.
     Guard([this] {
         if (!m_shown)
-            m_calculator.ShowText(m_calculator.State().EntryText.Str());
+            m_calculator.ShowEntry();
         m_shown = true;
     });
     QWidget::showEvent(event);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "Action.h"
-#include "window/Zoom.h"
+#include "window/SecondaryWindows.h"
+#include "window/WindowOptions.h"
 
 namespace tabulo {
 
@@ -23,10 +24,10 @@ class KeypadDisplay;
 class PushKey;
 struct StoredSettings;
 
-// The main window: the keypad, the two layouts, the pop-up menu, and the
-// settings load and save. Its keyboard is watched from outside
-// (KeyboardFilter), and reaches it through Perform as the clicks do. The calculator state lives in
-// the engine; this window only shows it.
+// The main window: the keypad, the two layouts, the options, the pop-up menu,
+// and the settings load and save. Its keyboard is watched from outside
+// (KeyboardFilter), and reaches it through Perform as the clicks do. The
+// calculator state lives in the engine; this window only shows it.
 class TCalcul : public QWidget {
     Q_OBJECT
 public:
@@ -35,28 +36,35 @@ public:
     static constexpr int CompactHeight = 144;
     static constexpr int ExtendedHeight = 224;
 
-    // Builds the window on the calculator and runs FormCreate; the caller
-    // shows it. The calculator outlives the window. Where the platform does
-    // not let a program place its windows or keep them on top
-    // (`placesOwnWindows` false), the stored place and on-top switch are
-    // kept as read and written back unchanged.
-    TCalcul(Calculator& calculator, bool placesOwnWindows, QWidget* parent = nullptr);
+    // Builds the window and its parts on the calculator; the caller loads
+    // the settings (FormCreate) and shows it. The calculator and the
+    // secondary windows outlive the window. Where the platform does not let
+    // a program place its windows or keep them on top (`placesOwnWindows`
+    // false), the stored place and on-top switch are kept as read and
+    // written back unchanged.
+    TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOwnWindows);
     ~TCalcul() override;
 
     // The one road from a key to the calculator: clicks and the keyboard.
     void Perform(Action action);
 
-    KeyButton* Key(const QString& objectName) const;
+    // The key that does this action, or null when no key does.
+    KeyButton* Key(Action action) const;
     // In table order.
     const std::vector<KeyButton*>& Keys() const;
     PushKey* EqualsButton() const;
     BevelPanel* ResultPanel() const;
     BevelPanel* Mempanel() const;
+    // The controls with a window of their own, in tab order.
+    const std::vector<QWidget*>& TabOrder() const;
     tabulo::CalcMenu* CalcMenu() const { return m_menu; }
 
-    bool ShowHint() const;
+    // The one value of the window's options, and the one way to change them:
+    // each takes effect at once, in the window, the engine and the menu.
+    const WindowOptions& Options() const { return m_options; }
+    void SetOptions(const WindowOptions& options);
+    // Whether the window asks to stay above the others now.
     bool StaysOnTop() const;
-    tabulo::Zoom Zoom() const { return m_zoom; }
     // Whether the window at a zoom, in either layout and with its frame,
     // fits the available area of its screen.
     bool Fits(tabulo::Zoom zoom) const;
@@ -93,14 +101,16 @@ protected:
 
 private:
     void ApplySettings(const StoredSettings& settings);
+    void SwitchOption(bool WindowOptions::*option);
+    void KeepOnTop(bool on);
     void ShowLayout(bool extended);
     void PlaceWindow();
     // A zoom key: to that step, or a warning beep and no change where there
     // is no step or the window would not fit.
     void ZoomTo(std::optional<tabulo::Zoom> zoom);
-    void ApplyZoom(tabulo::Zoom zoom);
 
     Calculator& m_calculator;
+    WindowOptions m_options;
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
     std::unique_ptr<DisplayClipboard> m_clipboard;
@@ -110,7 +120,6 @@ private:
     QPoint m_storedPlace;          // Left and Top as read
     bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
     bool m_shown = false;          // the window was shown once
-    tabulo::Zoom m_zoom;
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window

@@ -2,6 +2,7 @@
 #include "Calculator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CheckedMath.h"
 #include "Faults.h"
 #include "KeyDriver.h"
 #include "NumberText.h"
@@ -462,48 +464,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultStateTest, testing::ValuesIn(FaultStateRow
                              return std::string(info.param.name);
                          });
 
-// Rounding of the index: to nearest, ties to even, and only a value that
-// rounds into the signed 64-bit range is accepted.
-TEST(ApplyPowerRoot, IndexRoundsIntoSixtyFourBitsOrFaults)
+// Rounding of the power's index: to nearest, ties to even, and only a value
+// that rounds into the signed 64-bit range is accepted.
+TEST(Round64, RoundsToEvenWithinSixtyFourBitsOrFaults)
 {
     const struct {
         const char* name;
         Extended index;
         bool faults;
-        std::int32_t powerIndex;
+        std::int64_t rounded;
     } rows[] = {
         {"HalfToEvenZero", 0.5L, false, 0},
         {"HalfToEvenTwo", 2.5L, false, 2},
         {"MinusHalfToEvenMinusTwo", -2.5L, false, -2},
-        {"LowThirtyTwoBitsKept", 4294967299.0L, false, 3},
-        {"LargestInRange", 9223372036854775807.0L, false, -1},
+        {"BeyondThirtyTwoBits", 4294967299.0L, false, 4294967299},
+        {"LargestInRange", 9223372036854775807.0L, false, INT64_MAX},
         {"HalfBelowTwoTo63RoundsToEvenBeyond", 9223372036854775807.5L, true, 0},
         {"TwoTo63", 9223372036854775808.0L, true, 0},
-        {"SmallestInRange", -9223372036854775808.0L, false, 0},
+        {"SmallestInRange", -9223372036854775808.0L, false, INT64_MIN},
         {"BelowSmallest", -9223372036854775809.0L, true, 0},
         {"TenTo20", 1e20L, true, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        CalculatorState start;
-        start.PowerPending = true;
-        start.PowerKind = '^';
-        start.PowerBase = 1;
-        start.PowerIndex = 12345;
-        start.Value = row.index;
-        Calculator calculator(start);
-        const CalculatorState& s = calculator.State();
-        if (row.faults) {
-            EXPECT_THROW(calculator.ApplyPowerRoot(), EInvalidOp);
-            EXPECT_EQ(s.PowerIndex, 12345);
-            EXPECT_TRUE(s.PowerPending);
-            EXPECT_EQ(s.Value, row.index);
-        } else {
-            EXPECT_NO_THROW(calculator.ApplyPowerRoot());
-            EXPECT_EQ(s.PowerIndex, row.powerIndex);
-            EXPECT_FALSE(s.PowerPending);
-            EXPECT_EQ(s.Value, 1);
-        }
+        if (row.faults)
+            EXPECT_THROW(checked::Round64(row.index), EInvalidOp);
+        else
+            EXPECT_EQ(checked::Round64(row.index), row.rounded);
     }
 }
 
@@ -617,7 +604,8 @@ TEST(CalculatorState, TextsKeepTheirFirstCharacters)
     EXPECT_EQ(s.LastKey.Str(), "+");
 }
 
-TEST(ResetCalculation, ResetsTheCalculationOnly)
+// C resets the calculation and nothing else, then shows the entry.
+TEST(Clear, ResetsTheCalculationOnly)
 {
     CalculatorState s;
     s.OperandValue = 1;
@@ -640,9 +628,7 @@ TEST(ResetCalculation, ResetsTheCalculationOnly)
     Calculator calculator(s);
     RecordingWindow window;
     WindowAttachment attached(calculator, window);
-    window.SetDisplayCaption("kept");
-    window.SetIndicatorCaption("x");
-    calculator.ResetCalculation();
+    calculator.Perform(Action::Clear);
     const CalculatorState& after = calculator.State();
     EXPECT_EQ(after.OperandValue, 0);
     EXPECT_EQ(after.Value, 0);
@@ -661,34 +647,32 @@ TEST(ResetCalculation, ResetsTheCalculationOnly)
     EXPECT_TRUE(after.ExtendedView);
     EXPECT_FALSE(after.AudibleWarning);
     EXPECT_EQ(after.PowerIndex, 7);
-    EXPECT_EQ(window.Display(), "kept");
-    EXPECT_EQ(window.Indicator(), "x");
-    EXPECT_EQ(window.FocusMoves(), 0);
+    EXPECT_EQ(window.Display(), "0");
+    EXPECT_EQ(window.Indicator(), "M");
+    EXPECT_EQ(window.FocusMoves(), 1);
 }
 
-TEST(ShowText, ShowsTheFirst14CharactersOrZeroAndMovesTheFocus)
+// The display takes the first 14 characters of what a key shows.
+TEST(ShowText, ShowsTheFirst14Characters)
 {
     const struct {
-        const char* text;
+        const char* memory;
+        const char* setup;
+        const char* key;
         const char* shown;
     } rows[] = {
-        {"", "0"},
-        {"Too  Big          ", "Too  Big      "},
-        {"Not stored            ", "Not stored    "},
-        {"12345678901234567890", "12345678901234"},
-        {"1.5", "1.5"},
+        {nullptr, "10 ^ 1500", "=", "Too  Big      "},
+        {"6E998", "MR", "M+", "Not stored    "},
+        {nullptr, "8100", "1/x", "0.000123456790"},
+        {nullptr, "1", "5", "15"},
     };
-    Calculator calculator;
-    RecordingWindow window;
-    WindowAttachment attached(calculator, window);
-    int moves = 0;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.text);
-        calculator.ShowText(row.text);
-        EXPECT_EQ(window.Display(), row.shown);
-        EXPECT_EQ(window.FocusMoves(), ++moves);
+        SCOPED_TRACE(row.setup);
+        Calculator calculator;
+        KeyDriver driver(calculator);
+        Play(driver, row.setup, row.memory);
+        EXPECT_EQ(driver.Press(row.key).display, row.shown);
     }
-    EXPECT_EQ(calculator.State().EntryText.Str(), "0");
 }
 
 TEST(ShowText, LaterKeysReadAllTwentyCharactersOfTheEntry)
@@ -788,42 +772,37 @@ TEST(ErrorTexts, BeepBeforeOrAfterTheTextAsEachErrorHasIt)
     EventLogWindow window;
     WindowAttachment attached(calculator, window);
 
-    calculator.EnterChar("8");
-    calculator.Operate('/');
-    calculator.EnterChar("0");
+    calculator.Perform(Action::Digit8);
+    calculator.Perform(Action::Divide);
+    calculator.Perform(Action::Digit0);
     window.Take();
-    calculator.Operate('=');
+    calculator.Perform(Action::Equals);
     EXPECT_EQ(window.Take(), "[Divn. By Zero]beep");
 
-    calculator.EnterChar("0");
+    calculator.Perform(Action::Digit0);
     window.Take();
-    calculator.Operate('l');
+    calculator.Perform(Action::NaturalLog);
     EXPECT_EQ(window.Take(), "[Not Possible  ]beep");
 
-    calculator.EnterChar("2");
-    calculator.Operate('c');
-    calculator.nthPowerButtonClick();
-    calculator.EnterChar(".");
-    calculator.EnterChar("5");
+    calculator.Perform(Action::Digit2);
+    calculator.Perform(Action::ChangeSign);
+    calculator.Perform(Action::NthPower);
+    calculator.Perform(Action::Period);
+    calculator.Perform(Action::Digit5);
     window.Take();
-    calculator.Operate('=');
+    calculator.Perform(Action::Equals);
     EXPECT_EQ(window.Take(), "beep[Not possible]{}");
 
-    {
-        CalculatorState start;
-        start.Value = 1e1000L;
-        Calculator big(start);
-        WindowAttachment bigAttached(big, window);
-        big.ShowValue();
-        EXPECT_EQ(window.Take(), "[Too  Big      ]beep");
-    }
+    // A pasted number beyond the display's limit.
+    calculator.EnterNumber("1E1000");
+    EXPECT_EQ(window.Take(), "[Too  Big      ]beep");
     {
         CalculatorState start;
         start.MemoryValue = 6e998L;
         start.EntryText = std::string("6E998");
         Calculator full(start);
         WindowAttachment fullAttached(full, window);
-        full.MemplusClick();
+        full.Perform(Action::MemoryPlus);
         EXPECT_EQ(window.Take(), "beep[Not stored    ]");
         EXPECT_EQ(full.State().MemoryValue, 6e998L);
     }

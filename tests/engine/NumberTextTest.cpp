@@ -82,12 +82,13 @@ class ShowValueTest : public ::testing::TestWithParam<ShowValueRow> {};
 TEST_P(ShowValueTest, WritesEntryTextAndDisplay)
 {
     const ShowValueRow& row = GetParam();
+    // MR shows the register's value as it is.
     CalculatorState start;
-    start.Value = row.value;
+    start.MemoryValue = row.value;
     Calculator calculator(start);
     RecordingWindow window;
     WindowAttachment attached(calculator, window);
-    calculator.ShowValue();
+    calculator.Perform(Action::MemoryRecall);
     EXPECT_EQ(calculator.State().EntryText.Str(), row.entry);
     EXPECT_EQ(window.Display(), row.display);
     EXPECT_EQ(window.Beeps(), row.beeps);
@@ -108,11 +109,10 @@ TEST(ShowValueTooBig, ResetsTheCalculationButKeepsMemoryAndMode)
     start.OperandText = std::string("12");
     start.PowerPending = true;
     start.LastKey = std::string("3");
-    start.Value = 1e1000L;
     Calculator calculator(start);
     RecordingWindow window;
     WindowAttachment attached(calculator, window);
-    calculator.ShowValue();
+    calculator.EnterNumber("1E1000");
     const CalculatorState& s = calculator.State();
     EXPECT_EQ(s.EntryText.Str(), "0");
     EXPECT_EQ(s.OperandText.Str(), "0");
@@ -466,14 +466,14 @@ TEST(ReadNumber, ShownTextsAreStableWhenReadBack)
                                -0.000123456789012345L, 9.87654321e998L};
     for (Extended value : values) {
         CalculatorState start;
-        start.Value = value;
+        start.MemoryValue = value;
         Calculator calculator(start);
-        calculator.ShowValue();
+        calculator.Perform(Action::MemoryRecall);
         const std::string text = calculator.State().EntryText;
         SCOPED_TRACE(text);
-        start.Value = ReadNumber(text);
+        start.MemoryValue = ReadNumber(text);
         Calculator again(start);
-        again.ShowValue();
+        again.Perform(Action::MemoryRecall);
         EXPECT_EQ(again.State().EntryText.Str(), text);
     }
     // The small-number text of a value that rounds to zero reads back as 0.

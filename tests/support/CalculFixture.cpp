@@ -3,12 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 #include <QWindow>
 
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "settings/StoredSettings.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"
@@ -51,10 +51,7 @@ TypedKey UsKeyFor(QChar ch)
 
 void ProgramFixture::SetUp()
 {
-    ASSERT_TRUE(m_config.isValid());
-    m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    ASSERT_TRUE(m_config.IsValid());
     InstallErrorBox(&m_box);
     QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { WatchForModals(); });
     m_modalWatch.start(50);
@@ -68,10 +65,6 @@ void ProgramFixture::TearDown()
     m_program.Instructions.reset();
     m_program.AboutCalc.reset();
     InstallErrorBox(nullptr);
-    if (m_hadConfigHome)
-        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
 }
 
 void ProgramFixture::WatchForModals()
@@ -87,17 +80,12 @@ void ProgramFixture::WatchForModals()
 
 void ProgramFixture::WriteSettings(const QString& text)
 {
-    QFile file(m_config.filePath(QStringLiteral("tabcal21.INI")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
+    m_config.Write(QLatin1String(SettingsFileName), text.toUtf8());
 }
 
 QString ProgramFixture::SettingsText() const
 {
-    QFile file(m_config.filePath(QStringLiteral("tabcal21.INI")));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(m_config.Read(QLatin1String(SettingsFileName)).value_or(QByteArray()));
 }
 
 void ProgramFixture::Start()
@@ -117,7 +105,7 @@ TCalcul& ProgramFixture::Window()
 
 KeyButton* ProgramFixture::Key(const QString& objectName)
 {
-    KeyButton* key = Window().Key(objectName);
+    KeyButton* key = Window().findChild<KeyButton*>(objectName);
     EXPECT_NE(key, nullptr) << objectName.toStdString();
     return key;
 }

@@ -2,26 +2,19 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "RecordingErrorBox.h"
+#include "TemporaryConfigHome.h"
 #include "app/Startup.h"
 #include "window/CalcMenu.h"
 
 class QWidget;
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tabulo {
 
@@ -40,7 +33,7 @@ protected:
     // Writes the settings file that the next start reads.
     void WriteSettings(const QString& text);
     QString SettingsText() const;
-    QString ConfigFolder() const { return m_config.path(); }
+    QString ConfigFolder() const { return m_config.Path(); }
 
     // Runs the program's start and waits until the main window is shown and active.
     void Start();
@@ -81,9 +74,8 @@ protected:
 private:
     void WatchForModals();
 
-    QTemporaryDir m_config;
-    QByteArray m_oldConfigHome;
-    bool m_hadConfigHome = false;
+    // Made before the program and gone after it.
+    testing::TemporaryConfigHome m_config;
     Program m_program;
     QTimer m_modalWatch;
     bool m_modalAllowed = false;

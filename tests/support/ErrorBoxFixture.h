@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "CalculFixture.h"
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 namespace tabulo {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 namespace tabulo {
 

@@ -11,17 +11,8 @@
 #include <QTemporaryDir>
 
 #include <optional>
-#include <ostream>
 
-// Readable failure messages for the Qt texts the settings tests compare.
-inline void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "QtPrinting.h"
 
 namespace tabulo::testing {
 

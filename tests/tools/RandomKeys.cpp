@@ -25,10 +25,10 @@ using namespace tabulo;
 int Generate(unsigned seed, long count)
 {
     std::vector<std::string> names;
-    // SwitchLayout is the last action; keys without a name are the window's own.
-    for (int i = 0; i <= static_cast<int>(Action::SwitchLayout); ++i) {
-        if (const char* name = Row(static_cast<Action>(i)).Name)
-            names.emplace_back(name);
+    // The actions without a name are the window's own.
+    for (const ActionRow& row : AllActions()) {
+        if (row.Name)
+            names.emplace_back(row.Name);
     }
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);

@@ -41,13 +41,13 @@ int main(int argc, char** argv)
     tabulo::StartProgram(program);
     tabulo::TCalcul& window = *program.Calcul;
     using tabulo::Action;
-    while (window.Zoom().Percent() < zoom) {
-        const int before = window.Zoom().Percent();
+    while (window.Options().Zoom.Percent() < zoom) {
+        const int before = window.Options().Zoom.Percent();
         window.Perform(Action::ZoomIn);
-        if (window.Zoom().Percent() == before)
+        if (window.Options().Zoom.Percent() == before)
             break;
     }
-    if (window.Zoom().Percent() != zoom) {
+    if (window.Options().Zoom.Percent() != zoom) {
         std::fprintf(stderr, "tabulo-screenshots: %s is no zoom step\n", argv[2]);
         return 2;
     }

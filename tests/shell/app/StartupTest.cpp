@@ -85,7 +85,7 @@ TEST_F(StartupTest, MemoryFaultIsReportedDuringCreationWithTheTitleAndEverything
     EXPECT_EQ(state.MemoryValue, 0);
     EXPECT_EQ(Indicator(), QString());
     EXPECT_EQ(Window().pos(), QPoint(10, 20));
-    EXPECT_FALSE(Window().ShowHint());
+    EXPECT_FALSE(Window().Options().ShowHint);
     EXPECT_TRUE(state.ExtendedView);
     EXPECT_FALSE(Window().StaysOnTop());
     EXPECT_FALSE(state.AudibleWarning);
@@ -132,7 +132,7 @@ TEST_P(LoadTest, SettingsTakeTheirStoredValues)
     EXPECT_EQ(Key("ShowTrigButton")->Caption(),
               row.Extended ? QStringLiteral("Shri&nk") : QStringLiteral("Exte&nd"));
     EXPECT_EQ(Window().StaysOnTop(), row.OnTop);
-    EXPECT_EQ(Window().ShowHint(), row.Hints);
+    EXPECT_EQ(Window().Options().ShowHint, row.Hints);
     EXPECT_EQ(state.AudibleWarning, row.Beeps);
     EXPECT_EQ(state.MemoryValue, row.Memory);
     EXPECT_EQ(Indicator(), row.Memory != 0 ? QStringLiteral("M") : QString());
@@ -187,8 +187,10 @@ TEST_F(StartupTest, WhereWindowsCannotBePlacedThePlaceAndOnTopAreWrittenBackAsRe
 {
     // Off every screen, which a platform that places windows would mend.
     WriteSettings(QStringLiteral("[Form]\nLeft=-3000\nTop=99999\nAlways on Top=0\n"));
-    TheProgram().Calcul = std::make_unique<TCalcul>(TheProgram().Engine, false);
+    TheProgram().Calcul =
+        std::make_unique<TCalcul>(TheProgram().Engine, SecondaryWindows{}, false);
     TCalcul& window = Window();
+    window.FormCreate();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QAction* topset = Entry(window, "Topset");

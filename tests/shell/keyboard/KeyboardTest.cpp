@@ -4,6 +4,7 @@
 // keypad, against the display, indicator and layout it leaves.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "CalculFixture.h"
 #include "Calculator.h"
@@ -266,6 +267,24 @@ TEST_F(CalculFixture, LayoutKeyByEnterLeavesFocusOnEquals)
     Stroke(Qt::Key_Return);
     EXPECT_TRUE(Engine().State().ExtendedView);
     EXPECT_EQ(FocusName(), QStringLiteral("EqualsButton"));
+}
+
+// A widget that the window gains after the start (a tape, say) is watched
+// too: its keys reach the calculator, and no shortcut of Qt's acts on it.
+TEST_F(CalculFixture, AWidgetAddedLaterIsWatchedToo)
+{
+    auto* later = new QLineEdit(&Window());
+    later->setGeometry(0, 0, 20, 10);
+    later->show();
+    later->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), later);
+    Type("12+3");
+    Stroke(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(Display(), QStringLiteral("15"));
+    EXPECT_EQ(later->text(), QString());
+    QKeyEvent selectAll(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::sendEvent(later, &selectAll));
+    delete later;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/IniProfile.h"
 
-#include "TemporaryConfigHome.h"  // printing of Qt texts
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 

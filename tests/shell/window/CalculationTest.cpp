@@ -48,7 +48,7 @@ TEST_F(CalculFixture, WholeCalculationByKeyboardAndMouse)
 TEST_F(CalculFixture, ASecondWindowOnTheCalculatorLeavesTheFirstOneShowingIt)
 {
     Type("7");
-    { TCalcul second(TheProgram().Engine, true); }
+    { TCalcul second(TheProgram().Engine, SecondaryWindows{}, true); }
     Type("8");
     EXPECT_EQ(Display(), QStringLiteral("78"));
 }

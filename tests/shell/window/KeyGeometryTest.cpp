@@ -24,11 +24,14 @@ protected:
     }
 };
 
-TEST_F(KeyGeometryTest, FortyOneKeysWithDistinctNames)
+TEST_F(KeyGeometryTest, FortyOneKeysWithDistinctNamesAndActions)
 {
     QSet<QString> names;
-    for (KeyButton* key : Window().Keys())
+    for (KeyButton* key : Window().Keys()) {
         names.insert(key->objectName());
+        // Found by its action: no other key does it.
+        EXPECT_EQ(Window().Key(key->TableRow().Performs), key) << key->objectName().toStdString();
+    }
     EXPECT_EQ(Window().Keys().size(), 41u);
     EXPECT_EQ(names.size(), 41);
     EXPECT_EQ(Window().findChildren<KeyButton*>().size(), 41);

@@ -10,7 +10,7 @@
 
 #include "window/KeyPicture.h"
 #include "window/KeyTable.h"
-#include "window/PngPicture.h"
+#include "base/PngPicture.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()

@@ -121,6 +121,30 @@ TEST_F(MenuTest, AudibleWarningBeepsOnceWhenSwitchedOn)
     EXPECT_EQ(Beeps(), 2);
 }
 
+// One value: set at once, it shows in the window, the engine and the marks.
+TEST_F(MenuTest, OptionsTakeEffectEverywhereAtOnce)
+{
+    WindowOptions options;
+    options.AlwaysOnTop = false;
+    options.AudibleWarning = false;
+    options.ShowHint = false;
+    options.Extended = true;
+    Window().SetOptions(options);
+    EXPECT_FALSE(Window().StaysOnTop());
+    EXPECT_FALSE(Engine().State().AudibleWarning);
+    EXPECT_TRUE(Engine().State().ExtendedView);
+    EXPECT_EQ(Window().height(), TCalcul::ExtendedHeight);
+    for (const char* name : {"Topset", "Beeper", "ShowMenuHint1"})
+        EXPECT_FALSE(Entry(name)->isChecked()) << name;
+    EXPECT_EQ(Beeps(), 0);
+    // The layout key switches the same value.
+    Click(QStringLiteral("ShowTrigButton"));
+    EXPECT_FALSE(Window().Options().Extended);
+    EXPECT_FALSE(Window().Options().AudibleWarning);
+    EXPECT_FALSE(Engine().State().ExtendedView);
+    EXPECT_EQ(Window().height(), TCalcul::CompactHeight);
+}
+
 TEST_F(MenuTest, ShowMenuHintSwitchesEveryHintButTheIndicators)
 {
     const QString menuHint = QStringLiteral("Right Click for Menu");
@@ -130,7 +154,7 @@ TEST_F(MenuTest, ShowMenuHintSwitchesEveryHintButTheIndicators)
     EXPECT_EQ(HintOver(Window().Mempanel()), ownHint);
     Entry("ShowMenuHint1")->trigger();
     EXPECT_FALSE(Entry("ShowMenuHint1")->isChecked());
-    EXPECT_FALSE(Window().ShowHint());
+    EXPECT_FALSE(Window().Options().ShowHint);
     EXPECT_EQ(HintOver(Key("SevenButton")), QString());
     EXPECT_EQ(HintOver(Window().ResultPanel()), QString());
     EXPECT_EQ(HintOver(&Window()), QString());

@@ -26,9 +26,9 @@ protected:
     void ZoomTo(int percent)
     {
         Stroke(Qt::Key_0, Qt::ControlModifier, QStringLiteral("0"));
-        while (Window().Zoom().Percent() < percent)
+        while (Window().Options().Zoom.Percent() < percent)
             Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
-        ASSERT_EQ(Window().Zoom().Percent(), percent);
+        ASSERT_EQ(Window().Options().Zoom.Percent(), percent);
     }
 
     void SetExtended(bool extended)

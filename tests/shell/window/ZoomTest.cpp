@@ -65,7 +65,7 @@ TEST_F(ZoomTest, TheKeysStepThroughTheZoomsAndDoNothingElse)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         ZoomKey(step.key);
-        EXPECT_EQ(Window().Zoom().Percent(), step.percent);
+        EXPECT_EQ(Window().Options().Zoom.Percent(), step.percent);
         EXPECT_EQ(Window().size(), Client(step.percent, false));
         EXPECT_EQ(Window().pos(), corner);
         EXPECT_EQ(Beeps(), step.beeps);
@@ -75,9 +75,9 @@ TEST_F(ZoomTest, TheKeysStepThroughTheZoomsAndDoNothingElse)
     }
     Stroke(Qt::Key_Equal, Qt::ControlModifier, "=");
     Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "+");
-    EXPECT_EQ(Window().Zoom().Percent(), 150);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 150);
     Stroke(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "-");
-    EXPECT_EQ(Window().Zoom().Percent(), 125);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 125);
     Type("=");
     EXPECT_EQ(Display(), QStringLiteral("15"));
 }
@@ -88,10 +88,10 @@ TEST_F(ZoomTest, AZoomThatWouldNotFitTheScreenBeepsAndChangesNothing)
     // not, in the compact layout too.
     for (int i = 0; i < 6; ++i)
         ZoomIn();
-    ASSERT_EQ(Window().Zoom().Percent(), 300);
+    ASSERT_EQ(Window().Options().Zoom.Percent(), 300);
     EXPECT_EQ(Beeps(), 0);
     ZoomIn();
-    EXPECT_EQ(Window().Zoom().Percent(), 300);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 300);
     EXPECT_EQ(Window().size(), Client(300, false));
     EXPECT_EQ(Beeps(), 1);
     Type("n");
@@ -108,19 +108,19 @@ TEST_F(ZoomTest, AZoomThatWouldNotFitTheScreenBeepsAndChangesNothing)
 TEST_F(ZoomTest, CtrlWithTheWheelZoomsANotchAStep)
 {
     Wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(Window().Zoom().Percent(), 125);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 125);
     // A fine wheel's parts of a notch add up.
     Wheel(60, Qt::ControlModifier);
-    EXPECT_EQ(Window().Zoom().Percent(), 125);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 125);
     Wheel(60, Qt::ControlModifier);
-    EXPECT_EQ(Window().Zoom().Percent(), 150);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 150);
     Wheel(-240, Qt::ControlModifier);
-    EXPECT_EQ(Window().Zoom().Percent(), 100);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 100);
     EXPECT_EQ(Beeps(), 0);
     Wheel(-120, Qt::ControlModifier);
     EXPECT_EQ(Beeps(), 1);
     Wheel(120, Qt::NoModifier);
-    EXPECT_EQ(Window().Zoom().Percent(), 100);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 100);
     EXPECT_EQ(Display(), QStringLiteral("0"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ZoomTest, ClicksAndTheScreenReaderFollowTheZoomedKeys)
 {
     ZoomIn();
     ZoomIn();
-    ASSERT_EQ(Window().Zoom().Percent(), 150);
+    ASSERT_EQ(Window().Options().Zoom.Percent(), 150);
     // The middles of the keys at 100 %, times 1.5: 7 at (44.5, 72.5), + at (128.5, 132.5).
     for (const QPoint at : {QPoint(67, 109), QPoint(193, 199), QPoint(67, 109)})
         QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
@@ -183,7 +183,7 @@ TEST_P(StoredZoomTest, StartsAtTheNearestStepThatFits)
     WriteSettings(QStringLiteral("[Form]\nExtended=1\n%1\n").arg(QLatin1String(GetParam().Entry)));
     Start();
     const int percent = GetParam().Percent;
-    EXPECT_EQ(Window().Zoom().Percent(), percent);
+    EXPECT_EQ(Window().Options().Zoom.Percent(), percent);
     EXPECT_EQ(Window().height(), (TCalcul::ExtendedHeight * percent + 50) / 100);
     EXPECT_TRUE(Engine().State().ExtendedView);
 }

@@ -8,16 +8,13 @@
 
 namespace tabulo {
 
-// The application title: the caption of the error boxes, and the program's
-// name in task bars.
-constexpr const char* ApplicationTitle = "Tabulo Calculator";
-
 // Where the program reports a fault: a modal message box in the program, a
 // recorder in tests.
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;
-    // caption: the application title; text: the box text (ErrorBoxText).
+    // caption: the application title (ApplicationTitle); text: the box
+    // text (ErrorBoxText).
     virtual void Show(const QString& caption, const QString& text) = 0;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/Zoom.h"
+#include "base/Zoom.h"
 
 #include <algorithm>
 #include <cmath>

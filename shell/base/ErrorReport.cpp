@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/ErrorReport.h"
+#include "base/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "Cp1252.h"
 #include "Faults.h"
+#include "base/ApplicationNames.h"
 
 namespace tabulo {
 namespace {

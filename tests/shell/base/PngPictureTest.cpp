@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "window/PngPicture.h"
+#include "base/PngPicture.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()

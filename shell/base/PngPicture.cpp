@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/PngPicture.h"
+#include "base/PngPicture.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

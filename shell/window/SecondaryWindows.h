@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+namespace tabulo {
+
+class TAboutCalc;
+class TInstructions;
+
+// The windows that the main window opens, each given by a function that
+// builds it when first asked and returns the same window ever after; they
+// outlive the main window.
+struct SecondaryWindows {
+    std::function<TInstructions&()> Instructions;
+    std::function<TAboutCalc&()> AboutCalc;
+};
+
+}  // namespace tabulo
