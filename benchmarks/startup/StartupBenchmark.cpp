@@ -76,8 +76,9 @@ std::vector<Program> Programs(const Options& options, const Desktop& desktop)
     onDesktop[0].second = desktop.CurrentDesktop;
     // At 100 % the calculator starts without a settings file, as a first
     // start does; another zoom comes from its file.
-    const std::string settings =
-        options.Zoom == 100 ? std::string() : "[Form]\nZoom=" + std::to_string(options.Zoom) + "\n";
+    const std::string settings = options.Zoom == 100
+                                     ? std::string()
+                                     : "[Form]\nZoom=" + std::to_string(options.Zoom) + "\n";
     std::vector<Program> programs = {{"calculator", {options.Calculator}, onDesktop, settings},
                                      {"reference", {options.Reference}, plain, {}}};
     if (!desktop.CurrentDesktop.empty())

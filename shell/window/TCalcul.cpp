@@ -257,7 +257,8 @@ void TCalcul::KeepOnTop(bool on)
 
 void TCalcul::ShowLayout(bool extended)
 {
-    setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, extended ? ExtendedHeight : CompactHeight)));
+    const int height = extended ? ExtendedHeight : CompactHeight;
+    setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, height)));
     Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
 }

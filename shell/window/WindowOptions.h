@@ -5,8 +5,8 @@
 
 namespace tabulo {
 
-// What the user chooses of the main window: the pop-up menu's switches and
-// the layout. The window owns the one value (TCalcul::Options), the menu
+// What the user chooses of the main window: the pop-up menu's switches, the
+// layout and the zoom. The window owns the one value (TCalcul::Options), the menu
 // shows and changes it, the settings load fills it and the save reads it.
 // The initial values are the window's before any load.
 struct WindowOptions {

@@ -29,7 +29,8 @@ int main(int argc, char** argv)
     if (!screen.open(QIODevice::WriteOnly) ||
         screen.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840,)"
                      R"( "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0) {
-        std::fprintf(stderr, "tabulo-screenshots: cannot write %s\n", qPrintable(screen.fileName()));
+        std::fprintf(stderr, "tabulo-screenshots: cannot write %s\n",
+                     qPrintable(screen.fileName()));
         return 1;
     }
     screen.close();
