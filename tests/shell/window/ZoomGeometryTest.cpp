@@ -26,8 +26,10 @@ protected:
     void ZoomTo(int percent)
     {
         Stroke(Qt::Key_0, Qt::ControlModifier, QStringLiteral("0"));
-        while (Window().Options().Zoom.Percent() < percent)
-            Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
+        for (const int step : Zoom::Steps) {
+            if (step > Window().Options().Zoom.Percent() && step <= percent)
+                Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
+        }
         ASSERT_EQ(Window().Options().Zoom.Percent(), percent);
     }
 
