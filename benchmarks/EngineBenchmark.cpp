@@ -7,6 +7,7 @@
 
 #include "Calculator.h"
 #include "NumberText.h"
+#include "Tape.h"
 
 namespace {
 
@@ -85,11 +86,8 @@ void ReadNumberLong(benchmark::State& state)
 }
 BENCHMARK(ReadNumberLong);
 
-// One press of "+" with a typed entry and a pending addition: two readings,
-// the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
-// each round is a copy of the state, a few nanoseconds; pausing the timer
-// instead would cost far more than the key itself.
-void OperatePlusKey(benchmark::State& state)
+// The typed entry and the pending addition that the "+" press meets.
+tabulo::CalculatorState TypedEntry()
 {
     tabulo::CalculatorState typed;
     {
@@ -100,6 +98,16 @@ void OperatePlusKey(benchmark::State& state)
     }
     typed.EntryText = std::string("0.333333333333333");
     typed.LastKey = std::string("3");
+    return typed;
+}
+
+// One press of "+" with a typed entry and a pending addition: two readings,
+// the sum, ShowValue and the operand bookkeeping. Restoring the typed entry
+// each round is a copy of the state, a few nanoseconds; pausing the timer
+// instead would cost far more than the key itself.
+void OperatePlusKey(benchmark::State& state)
+{
+    const tabulo::CalculatorState typed = TypedEntry();
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
         calculator.Perform(tabulo::Action::Add);
@@ -107,5 +115,22 @@ void OperatePlusKey(benchmark::State& state)
     }
 }
 BENCHMARK(OperatePlusKey);
+
+// The same press written on a full tape, as the program keeps it: the
+// difference to OperatePlusKey is what recording a step costs.
+void OperatePlusKeyOnTheTape(benchmark::State& state)
+{
+    const tabulo::CalculatorState typed = TypedEntry();
+    tabulo::Tape tape;
+    for (std::size_t i = 0; i < tabulo::Tape::LineLimit; ++i)
+        tape.Step("0.333333333333333", "+");
+    for (auto _ : state) {
+        tabulo::Calculator calculator(typed);
+        calculator.SetTape(&tape);
+        calculator.Perform(tabulo::Action::Add);
+        benchmark::DoNotOptimize(tape.Lines().back());
+    }
+}
+BENCHMARK(OperatePlusKeyOnTheTape);
 
 }  // namespace

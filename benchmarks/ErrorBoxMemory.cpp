@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     // Start values: the user's own settings file stays out of it.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
     QApplication application(argc, argv);
     tabulo::Program program;
     tabulo::StartProgram(program);

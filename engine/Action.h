@@ -21,6 +21,7 @@ enum class Action {
     Copy,           // the display's number to the clipboard
     Paste,          // the clipboard's number into the entry
     PasteSelection, // the same from the primary selection (a middle click)
+    SwitchTape,     // the Tape window shown or hidden (Ctrl+T)
     ZoomIn,         // the window drawn one zoom step larger
     ZoomOut,        // one step smaller
     ZoomReset,      // back to its design size
@@ -39,6 +40,9 @@ struct ActionRow {
     ActionKind Kind;
     char Code;         // the character entered or the operation code, else 0
     const char* Name;  // the key's name in tabulo-keys, or nullptr for none
+    // How the tape writes the step (UTF-8, as on the key), or nullptr when
+    // the action writes no step of its own.
+    const char* TapeName;
 };
 
 // The row of an action.
@@ -52,6 +56,9 @@ struct ActionRows {
     const ActionRow* end() const { return Last; }
 };
 ActionRows AllActions();
+// The tape's name of the operation code given to Operate; nullptr when the
+// code is none of the table's.
+const char* OperationTapeName(char code);
 // The action with this key name, case-insensitive; nullptr when none.
 const ActionRow* FindAction(std::string_view name);
 

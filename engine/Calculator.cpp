@@ -8,6 +8,7 @@
 #include "DisplayTexts.h"
 #include "Faults.h"
 #include "NumberText.h"
+#include "TapeText.h"
 
 namespace tabulo {
 namespace {
@@ -20,7 +21,6 @@ constexpr const char* BinaryOperators = "*/+-";
 const char* const TooBigText = "Too  Big          ";
 const char* const NotStoredText = "Not stored            ";
 
-constexpr std::size_t DisplayWidth = 14;
 constexpr std::size_t EntryLimit = 13;
 
 bool IsOneOf(char ch, const char* set)
@@ -40,12 +40,36 @@ public:
 
 NoWindow g_noWindow;
 
+class NoTape : public TapeRecorder {
+public:
+    void Operand(const std::string&, const char*) override {}
+    void ReplaceOperator(const char*) override {}
+    void Step(const std::string&, const char*) override {}
+    void Note(const char*) override {}
+    void Result(const std::string&) override {}
+    void Message(const std::string&) override {}
+    void EndCalculation() override {}
+};
+
+NoTape g_noTape;
+
+const char* const DegreeModeName = "DEG";
+const char* const RadianModeName = "RAD";
+
 }  // namespace
 
 // The state's own initial values are the start values.
-Calculator::Calculator() : m_window(&g_noWindow) {}
+Calculator::Calculator() : m_window(&g_noWindow), m_tape(&g_noTape) {}
 
-Calculator::Calculator(const CalculatorState& start) : m_state(start), m_window(&g_noWindow) {}
+Calculator::Calculator(const CalculatorState& start)
+    : m_state(start), m_window(&g_noWindow), m_tape(&g_noTape)
+{
+}
+
+void Calculator::SetTape(TapeRecorder* tape)
+{
+    m_tape = tape ? tape : &g_noTape;
+}
 
 WindowAttachment::WindowAttachment(Calculator& calculator, CalculatorWindow& window)
     : m_calculator(calculator), m_window(window), m_previous(calculator.m_window)
@@ -60,6 +84,16 @@ WindowAttachment::~WindowAttachment()
 }
 
 void Calculator::Perform(Action action)
+{
+    try {
+        PerformStep(action);
+    } catch (const Exception& fault) {
+        m_tape->Message(ErrorBoxText(fault.Message()));
+        throw;
+    }
+}
+
+void Calculator::PerformStep(Action action)
 {
     const ActionRow& row = Row(action);
     switch (row.Kind) {
@@ -135,7 +169,13 @@ void Calculator::ShowText(const std::string& text)
     m_window->SetDisplayCaption(text.empty() ? std::string("0") : text.substr(0, DisplayWidth));
 }
 
-void Calculator::ShowValue()
+bool Calculator::ShowValue()
+{
+    SetEntryFromValue();
+    return ShowEntryValue();
+}
+
+void Calculator::SetEntryFromValue()
 {
     const Extended value = m_state.Value;
     const Extended magnitude = std::fabs(value);
@@ -145,13 +185,24 @@ void Calculator::ShowValue()
         m_state.EntryText = SmallNumberText(value);
     else
         m_state.EntryText = PlainText(value);
-    if (magnitude <= DisplayLimit) {
+}
+
+bool Calculator::ShowEntryValue()
+{
+    if (std::fabs(m_state.Value) <= DisplayLimit) {
         ShowText(m_state.EntryText);
-    } else {
-        ShowText(TooBigText);
-        WarningBeep();
-        ResetCalculation();
+        return true;
     }
+    ShowError(TooBigText);
+    WarningBeep();
+    ResetCalculation();
+    return false;
+}
+
+void Calculator::ShowError(const char* text)
+{
+    ShowText(text);
+    m_tape->Message(text);
 }
 
 void Calculator::ShowMemoryIndicator()
@@ -180,6 +231,7 @@ void Calculator::ClearEntryButtonClick()
 {
     m_state.EntryText = "0";
     ShowText(m_state.EntryText);
+    m_tape->Note(Row(Action::ClearEntry).TapeName);
 }
 
 void Calculator::ClearButtonClick()
@@ -187,6 +239,7 @@ void Calculator::ClearButtonClick()
     ShowMemoryIndicator();
     ResetCalculation();
     ShowText(m_state.EntryText);
+    m_tape->EndCalculation();
 }
 
 void Calculator::Operate(char code)
@@ -200,21 +253,25 @@ void Calculator::Operate(char code)
         else if (code == '*')
             m_window->SetIndicatorCaption("x");
     }
+    const char* tapeName = OperationTapeName(code);
     if (s.LastKey.Length() == 1 && IsOneOf(s.LastKey.Str()[0], BinaryOperators)) {
         s.PendingOp = code;
+        m_tape->ReplaceOperator(tapeName);
         return;
     }
     s.Value = ReadNumber(s.EntryText);
     s.OperandValue = ReadNumber(s.OperandText);
 
     if (IsOneOf(code, FunctionCodes)) {
-        if (ApplyFunction(code))
-            ShowValue();
+        m_tape->Step(s.EntryText, tapeName);
+        if (ApplyFunction(code) && ShowValue())
+            m_tape->Result(s.EntryText);
         return;
     }
 
+    m_tape->Operand(s.EntryText, tapeName);
     if (s.PendingOp == '/' && s.Value == 0) {
-        ShowText(DivisionByZeroText);
+        ShowError(DivisionByZeroText);
         WarningBeep();
         ResetCalculation();
         return;
@@ -233,8 +290,10 @@ void Calculator::Operate(char code)
     case '/': s.Value = Div(s.OperandValue, s.Value); break;
     default: break;
     }
-    ShowValue();
+    const bool shown = ShowValue();
     if (code == '=') {
+        if (shown)
+            m_tape->Result(s.EntryText);
         ShowMemoryIndicator();
         s.OperandText = "0";
         s.PendingOp = '0';
@@ -273,6 +332,7 @@ void Calculator::DegRadButtonClick()
         s.TurnUnits = 360;
         s.TurnRadians = TwoPi;
     }
+    m_tape->Note(s.DegreeMode ? DegreeModeName : RadianModeName);
     m_window->FocusEqualsButton();
 }
 
@@ -281,6 +341,7 @@ void Calculator::UpdateMemory(int sign)
     CalculatorState& s = m_state;
     m_window->FocusEqualsButton();
     const Extended x = ReadNumber(s.EntryText);
+    m_tape->Step(s.EntryText, Row(sign > 0 ? Action::MemoryPlus : Action::MemoryMinus).TapeName);
     s.MemoryValue = sign > 0 ? Add(x, s.MemoryValue) : Sub(s.MemoryValue, x);
     if (std::fabs(s.MemoryValue) <= DisplayLimit) {
         ShowMemoryIndicator();
@@ -290,7 +351,7 @@ void Calculator::UpdateMemory(int sign)
     const Extended again = ReadNumber(s.EntryText);
     s.MemoryValue = sign > 0 ? Sub(s.MemoryValue, again) : Add(again, s.MemoryValue);
     WarningBeep();
-    ShowText(NotStoredText);
+    ShowError(NotStoredText);
 }
 
 void Calculator::MemplusClick()
@@ -308,11 +369,12 @@ void Calculator::MemclearClick()
     m_window->FocusEqualsButton();
     m_state.MemoryValue = 0;
     m_window->SetIndicatorCaption("");
+    m_tape->Note(Row(Action::MemoryClear).TapeName);
 }
 
 void Calculator::MemrecallClick()
 {
-    RecallValue(m_state.MemoryValue);
+    RecallValue(m_state.MemoryValue, Row(Action::MemoryRecall).TapeName);
 }
 
 void Calculator::EnterNumber(const std::string& text)
@@ -324,14 +386,16 @@ void Calculator::EnterNumber(const std::string& text)
         WarningBeep();
         return;
     }
-    RecallValue(value);
+    RecallValue(value, Row(Action::Paste).TapeName);
 }
 
-void Calculator::RecallValue(Extended value)
+void Calculator::RecallValue(Extended value, const char* tapeName)
 {
     m_state.Value = value;
     m_state.LastKey = "1";
-    ShowValue();
+    SetEntryFromValue();
+    m_tape->Step(m_state.EntryText, tapeName);
+    ShowEntryValue();
 }
 
 }  // namespace tabulo

@@ -6,6 +6,7 @@
 #include "Action.h"
 #include "CalculatorState.h"
 #include "CalculatorWindow.h"
+#include "TapeRecorder.h"
 
 namespace tabulo {
 
@@ -21,11 +22,16 @@ public:
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
+    // The tape that each step is written on from now on; nullptr for none.
+    // It must outlive the calculator or be taken away first.
+    void SetTape(TapeRecorder* tape);
+
     // Read-only: every change goes through an operation below.
     const CalculatorState& State() const { return m_state; }
 
     // The one road in for the keys: mouse, keyboard, key driver and tests
     // alike. A window action (ActionKind::Window) is the window's to carry out.
+    // A fault is written on the tape before it passes on.
     void Perform(Action action);
 
     // What reaches the engine without being a key.
@@ -48,6 +54,14 @@ public:
 
 private:
     friend class WindowAttachment;
+
+    void PerformStep(Action action);
+    // An error text on the display, and on the tape.
+    void ShowError(const char* text);
+    // ShowValue in its two halves: the text of Value into EntryText, then
+    // that text on the display unless Value is too big to show.
+    void SetEntryFromValue();
+    bool ShowEntryValue();
 
     // The keys, by the engine's own names: Perform calls them.
     // Digit and period keys, clear entry and clear (also the activation).
@@ -72,7 +86,9 @@ private:
     // Helpers shared by the keys.
     void ResetCalculation();
     void ShowText(const std::string& text);
-    void ShowValue();
+    // Shows Value; false when it is too big to show, and the calculation
+    // was reset instead.
+    bool ShowValue();
     // The memory indicator: "M" when the register is not zero, else empty.
     void ShowMemoryIndicator();
     void ApplyPowerRoot();
@@ -86,10 +102,12 @@ private:
     // Adds (sign +1) or subtracts (sign -1) the entry to the register.
     void UpdateMemory(int sign);
     // The entry that MR and a paste give: a value that looks typed.
-    void RecallValue(Extended value);
+    // `tapeName` names the key on the tape.
+    void RecallValue(Extended value, const char* tapeName);
 
     CalculatorState m_state;
     CalculatorWindow* m_window;
+    TapeRecorder* m_tape;
 };
 
 // A window attached to a calculator for exactly the attachment's lifetime;

@@ -23,7 +23,7 @@ constexpr Extended TangentOfRightAngle = 9999999999999.0L;
 
 void Calculator::FunctionError(const char* message)
 {
-    ShowText(message);
+    ShowError(message);
     WarningBeep();
     ResetCalculation();
 }
@@ -118,6 +118,7 @@ void Calculator::StartPowerRoot(char kind)
     s.PowerKind = kind;
     s.LastKey = std::string(1, kind);
     s.PowerBase = ReadNumber(s.EntryText);
+    m_tape->Step(s.EntryText, Row(kind == '^' ? Action::NthPower : Action::NthRoot).TapeName);
     s.EntryText = "0";
     if (s.ShowOperator)
         m_window->SetIndicatorCaption(std::string(1, kind));
@@ -146,7 +147,7 @@ void Calculator::ApplyPowerRoot()
     auto fail = [&](const char* text) {
         s.EntryText = text;
         WarningBeep();
-        ShowText(s.EntryText);
+        ShowError(text);
     };
     if (b < 0 && n != std::trunc(n)) {
         fail(NotPossibleText);

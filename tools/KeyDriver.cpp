@@ -35,6 +35,12 @@ std::vector<Action> Actions(const std::string& key)
 KeyDriver::KeyDriver(Calculator& calculator)
     : m_calculator(calculator), m_attachment(calculator, m_window)
 {
+    m_calculator.SetTape(&m_tape);
+}
+
+KeyDriver::~KeyDriver()
+{
+    m_calculator.SetTape(nullptr);
 }
 
 template <typename Body>

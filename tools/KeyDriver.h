@@ -7,6 +7,7 @@
 
 #include "Calculator.h"
 #include "RecordingWindow.h"
+#include "Tape.h"
 
 namespace tabulo {
 
@@ -27,8 +28,12 @@ class UnknownKey : public std::invalid_argument {
 // time, in the key language of tabulo-keys (case-insensitive).
 class KeyDriver {
 public:
-    // Attached to the calculator for the driver's lifetime.
+    // Attached to the calculator, with a tape of its own, for the driver's
+    // lifetime.
     explicit KeyDriver(Calculator& calculator);
+    ~KeyDriver();
+    KeyDriver(const KeyDriver&) = delete;
+    KeyDriver& operator=(const KeyDriver&) = delete;
 
     // The program's start: an optional memory text loaded as the settings
     // file's memory is, then the first activation.
@@ -40,6 +45,8 @@ public:
     static bool IsKey(const std::string& key);
 
     const RecordingWindow& Window() const { return m_window; }
+    // Every line the keys wrote since the driver was made.
+    const Tape& RecordedTape() const { return m_tape; }
 
 private:
     template <typename Body>
@@ -48,6 +55,7 @@ private:
     Calculator& m_calculator;
     RecordingWindow m_window;
     WindowAttachment m_attachment;
+    Tape m_tape;
 };
 
 }  // namespace tabulo

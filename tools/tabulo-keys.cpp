@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tabulo-keys: runs the calculator engine on key names read from standard
-// input and prints, per key, what the window would show.
+// input and prints, per key, what the window would show; with --tape, then
+// the lines the keys wrote on the tape.
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -23,7 +24,7 @@ void PrintLine(const std::string& key, const tabulo::KeyOutcome& outcome)
 
 int Usage()
 {
-    std::cerr << "usage: tabulo-keys [--memory TEXT] < KEYS\n";
+    std::cerr << "usage: tabulo-keys [--memory TEXT] [--tape] < KEYS\n";
     return 2;
 }
 
@@ -32,10 +33,13 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::optional<std::string> memory;
+    bool printTape = false;
     for (int i = 1; i < argc; ++i) {
         // The command line is UTF-8, the engine's texts are code page 1252.
         if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc)
             memory = tabulo::Utf8ToCp1252(argv[++i]);
+        else if (std::strcmp(argv[i], "--tape") == 0)
+            printTape = true;
         else
             return Usage();
     }
@@ -62,6 +66,10 @@ int main(int argc, char** argv)
             }
             PrintLine(key, driver.Press(key));
         }
+    }
+    if (printTape) {
+        for (const std::string& tapeLine : driver.RecordedTape().Lines())
+            std::cout << "tape\t" << tapeLine << '\n';
     }
     return 0;
 }

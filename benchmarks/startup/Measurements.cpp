@@ -43,8 +43,14 @@ private:
 
 ChildProcess::Environment WithSettingsFolder(const Program& program, const TemporaryFolder& folder)
 {
+    if (program.TapeShown) {
+        std::filesystem::create_directory(folder.Path() + "/tabulocalc");
+        std::ofstream(folder.Path() + "/tabulocalc/tape-window.ini")
+            << "[Tape]\nLeft=200\nTop=0\nWidth=220\nHeight=300\nShown=1\n";
+    }
     ChildProcess::Environment environment = program.Environment;
     environment.emplace_back("XDG_CONFIG_HOME", folder.Path());
+    environment.emplace_back("XDG_STATE_HOME", folder.Path());
     return environment;
 }
 
@@ -112,6 +118,14 @@ KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses)
     const ChildProcess& child = started.Child;
     if (!map)
         return sample;
+    // The Tape window maps after the main window's first paint.
+    std::optional<MappedWindow> tape;
+    if (program.TapeShown) {
+        tape = probe.WaitForMap(child.Pid(), map->At + seconds(5));
+        if (!tape)
+            return sample;
+        probe.CollectDrawing(tape->Id, milliseconds(300), tape->At + seconds(3));
+    }
     sample.Mapped = true;
     probe.CollectDrawing(map->Id, milliseconds(300), map->At + seconds(3));
     probe.Focus(map->Id);
@@ -121,6 +135,8 @@ KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses)
     long long cpu = 0;
     long long rectangles = 0;
     long long pixels = 0;
+    long long tapeRectangles = 0;
+    long long tapePixels = 0;
     for (int i = 0; i < presses; ++i) {
         const unsigned long key = TypedKeys[i % std::size(TypedKeys)];
         const long long cpuBefore = CpuNanoseconds(child.Pid());
@@ -129,6 +145,12 @@ KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses)
         const Drawing down = probe.CollectDrawing(map->Id, DrawingQuiet, pressed + seconds(1));
         probe.Key(key, false);
         const Drawing up = probe.CollectDrawing(map->Id, DrawingQuiet, Clock::now() + DrawingQuiet);
+        if (tape) {
+            // What the tape drew meanwhile, and what it still draws.
+            const Drawing taped = probe.CollectDrawing(tape->Id, DrawingQuiet, Clock::now() + DrawingQuiet);
+            tapeRectangles += taped.Rectangles;
+            tapePixels += taped.Pixels;
+        }
         cpu += CpuNanoseconds(child.Pid()) - cpuBefore;
         rectangles += down.Rectangles + up.Rectangles;
         pixels += down.Pixels + up.Pixels;
@@ -142,6 +164,8 @@ KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses)
     sample.CpuPerPressMs = cpu / 1e6 / presses;
     sample.RectanglesPerPress = static_cast<double>(rectangles) / presses;
     sample.PixelsPerPress = static_cast<double>(pixels) / presses;
+    sample.TapeRectanglesPerPress = static_cast<double>(tapeRectangles) / presses;
+    sample.TapePixelsPerPress = static_cast<double>(tapePixels) / presses;
     return sample;
 }
 

@@ -15,6 +15,9 @@ struct Program {
     std::vector<std::string> Command;
     ChildProcess::Environment Environment;
     std::string Settings;  // the settings file each start finds; empty: none
+    // The calculator's Tape window shown from the start, as it comes back
+    // when it was shown at the last close: a second window of the program.
+    bool TapeShown = false;
 };
 
 // One start of a program, from fork to two seconds after its window maps.
@@ -45,6 +48,9 @@ struct KeySample {
     // Drawing per press, key down and key up together.
     double RectanglesPerPress = 0;
     double PixelsPerPress = 0;
+    // The same in the Tape window, when it is shown.
+    double TapeRectanglesPerPress = 0;
+    double TapePixelsPerPress = 0;
 };
 
 KeySample MeasureKeys(XServerProbe& probe, const Program& program, int presses);

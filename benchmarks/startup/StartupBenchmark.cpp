@@ -169,8 +169,14 @@ void MeasureDesktop(XServerProbe& probe, const Options& options, const Desktop& 
         {"press to first pixels", "ms", {}},  {"CPU per press", "ms", {}},
         {"rectangles drawn per press", "", {}}, {"pixels drawn per press", "", {}},
         {"presses that drew nothing", "", {}},
+        {"rectangles drawn in the tape", "", {}}, {"pixels drawn in the tape", "", {}},
     };
-    const std::vector<Program> typed(programs.begin(), programs.begin() + 2);
+    // The calculator with its Tape window shown too; ratios are to the
+    // reference, as for the others.
+    std::vector<Program> typed(programs.begin(), programs.begin() + 2);
+    typed.push_back(typed[0]);
+    typed.back().Name = "tape shown";
+    typed.back().TapeShown = true;
     for (Figure& figure : keys)
         figure.Values.resize(typed.size());
     for (int round = 0; round < options.KeyRounds; ++round) {
@@ -178,7 +184,8 @@ void MeasureDesktop(XServerProbe& probe, const Options& options, const Desktop& 
             const std::size_t which = (k + round) % typed.size();
             const KeySample s = MeasureKeys(probe, typed[which], options.Presses);
             const double values[] = {s.MedianFirstPixelsMs, s.CpuPerPressMs, s.RectanglesPerPress,
-                                     s.PixelsPerPress, static_cast<double>(s.Undrawn)};
+                                     s.PixelsPerPress, static_cast<double>(s.Undrawn),
+                                     s.TapeRectanglesPerPress, s.TapePixelsPerPress};
             for (std::size_t f = 0; f < keys.size(); ++f)
                 keys[f].Values[which].push_back(values[f]);
         }

@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 
+#include "dialogs/TapeWindow.h"
 #include "keyboard/KeyRoutes.h"
 #include "window/Announcement.h"
 #include "window/KeyButton.h"
@@ -80,8 +81,11 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new AccessibleKey(key);
     if (auto* announcement = qobject_cast<Announcement*>(object))
         return new AccessibleAnnouncement(announcement);
+    // Qt takes a window that is a bare QWidget for a part of another one.
     if (auto* window = qobject_cast<TCalcul*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* tape = qobject_cast<TapeWindow*>(object))
+        return new QAccessibleWidget(tape, QAccessible::Window);
     return nullptr;
 }
 

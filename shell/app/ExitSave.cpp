@@ -14,8 +14,12 @@ ExitSave* g_armed = nullptr;
 
 }  // namespace
 
-ExitSave::ExitSave(std::function<StoredSettings()> current, QObject* parent)
-    : QObject(parent), m_current(std::move(current)), m_last(m_current())
+ExitSave::ExitSave(std::function<StoredSettings()> current, std::function<void()> alsoAtExit,
+                   QObject* parent)
+    : QObject(parent),
+      m_current(std::move(current)),
+      m_alsoAtExit(std::move(alsoAtExit)),
+      m_last(m_current())
 {
     static const bool registered = std::atexit(SaveAtExit) == 0;
     if (!registered)
@@ -37,8 +41,11 @@ void ExitSave::SaveAtExit()
     ExitSave* const armed = g_armed;
     g_armed = nullptr;
     // Nobody is there to read a box, and no window may be opened.
-    if (armed)
-        GuardQuietly([armed] { SaveSettings(armed->m_last); });
+    if (!armed)
+        return;
+    GuardQuietly([armed] { SaveSettings(armed->m_last); });
+    if (armed->m_alsoAtExit)
+        GuardQuietly(armed->m_alsoAtExit);
 }
 
 }  // namespace tabulo

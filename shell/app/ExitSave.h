@@ -16,15 +16,18 @@ namespace tabulo {
 // time the event loop waits, and a handler run by exit writes that copy; the
 // settings file needs no window. Armed from construction to destruction,
 // which an ordinary end reaches before exit; the newest one is armed.
+// `alsoAtExit` then saves what else needs no window: the tape.
 class ExitSave : public QObject {
 public:
-    ExitSave(std::function<StoredSettings()> current, QObject* parent);
+    ExitSave(std::function<StoredSettings()> current, std::function<void()> alsoAtExit,
+             QObject* parent);
     ~ExitSave() override;
 
 private:
     static void SaveAtExit();
 
     std::function<StoredSettings()> m_current;
+    std::function<void()> m_alsoAtExit;
     StoredSettings m_last;
 };
 

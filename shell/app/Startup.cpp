@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QTimer>
 
 #include <functional>
 
@@ -17,6 +18,8 @@
 #include "base/PngPicture.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
+#include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
@@ -82,14 +85,43 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+// Runs `then` from the event loop once the window has been painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, parent(), std::move(m_then));
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 }  // namespace
 
-Program::Program() = default;
+Program::Program()
+{
+    Engine.SetTape(&Tape);
+}
 
 Program::~Program()
 {
     // The main window first: it refers to the others.
     Calcul.reset();
+    TapeFiles.reset();
+    Engine.SetTape(nullptr);
 }
 
 void StartProgram(Program& program)
@@ -100,12 +132,15 @@ void StartProgram(Program& program)
     QApplication::setWindowIcon(ApplicationIcon());
 
     InstallAccessibility();
+    program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;
     // Built when the menu first opens it, after the main window.
     windows.Instructions = BuiltWhenFirstOpened<TInstructions>(
         program.Instructions,
         [&program](TInstructions& instructions) { FollowZoom(*program.Calcul, instructions); });
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
+    windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
                                                PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
@@ -113,17 +148,27 @@ void StartProgram(Program& program)
     // before the session's end can close the window; the window comes up
     // after it all the same.
     Guard([&] { calcul.FormCreate(); });
+    // The tape's text follows the main window's zoom, as the Instructions do
+    // from their building on.
+    tape.SetZoom(calcul.Options().Zoom);
+    QObject::connect(&calcul, &TCalcul::Zoomed, &calcul,
+                     [&tape](Zoom zoom) { tape.SetZoom(zoom); });
     new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
-    new SessionEnd([&calcul] { GuardQuietly([&calcul] { calcul.FormClose(); }); },
-                   [&calcul] {
-                       if (calcul.isVisible())
-                           calcul.EndSession();
-                   },
-                   &calcul);
-    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, &calcul);
+    new SessionEnd(
+        [&calcul, &tape] {
+            GuardQuietly([&calcul] { calcul.FormClose(); });
+            tape.Save(true);
+        },
+        [&calcul] {
+            if (calcul.isVisible())
+                calcul.EndSession();
+        },
+        &calcul);
+    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },
+                 &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul.setWindowIconText(QLatin1String(ApplicationTitle));
@@ -133,6 +178,7 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
+    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
 }
 
 }  // namespace tabulo

@@ -4,18 +4,23 @@
 #include <memory>
 
 #include "Calculator.h"
+#include "Tape.h"
 
 namespace tabulo {
 
 class TAboutCalc;
 class TCalcul;
 class TInstructions;
+class TapeKeeper;
 
 // The program's one calculator and its three windows, alive until the
 // program ends once built; the Instructions and About windows are built when
 // the menu first opens them.
 struct Program {
     Calculator Engine;
+    // Every step the calculator takes, written down; its file and window.
+    tabulo::Tape Tape;
+    std::unique_ptr<TapeKeeper> TapeFiles;
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
     std::unique_ptr<TAboutCalc> AboutCalc;
@@ -28,7 +33,8 @@ struct Program {
 // runs: the application's names and icon, what screen readers see, the main
 // window on the calculator and the secondary windows, its settings loaded,
 // its keyboard filter, the end of the session and the save at an exit
-// without a close, then the window shown.
+// without a close, then the window shown; the Tape window comes back
+// after the first paint when it was shown at the last close.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

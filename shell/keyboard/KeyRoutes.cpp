@@ -39,7 +39,8 @@ const DialogKey DialogKeys[] = {
     {Qt::Key_Down, Qt::AltModifier, {C::FocusNext}, false, nullptr},
 };
 
-// Copy and paste, with exactly these modifiers (the keypad's Insert too).
+// The window's own keys, copy, paste and the tape, with exactly these
+// modifiers (the keypad's Insert too).
 struct ClipboardKey {
     int Key;
     Qt::KeyboardModifiers Modifiers;
@@ -51,6 +52,7 @@ const ClipboardKey ClipboardKeys[] = {
     {Qt::Key_Insert, Qt::ControlModifier, A::Copy},
     {Qt::Key_V, Qt::ControlModifier, A::Paste},
     {Qt::Key_Insert, Qt::ShiftModifier, A::Paste},
+    {Qt::Key_T, Qt::ControlModifier, A::SwitchTape},
 };
 
 // The zoom keys, with Control and without Alt: Shift may be needed for "+"
@@ -76,10 +78,11 @@ constexpr const char* TypedKeys = "0123456789.+-*/=^";
 // The letter keys that act, by their place on the keyboard, for layouts that
 // give them no Latin letter (Cyrillic, Greek, ...): X11 key codes of the
 // evdev driver, which Xorg and XWayland share. I, M, P, Q and S act on key
-// down; C, N and R are accelerators; C and V copy and paste with Control.
+// down; C, N and R are accelerators; C and V copy and paste with Control,
+// and T shows the tape.
 const std::pair<quint32, char> LatinLetterPlaces[] = {
     {31, 'I'}, {58, 'M'}, {33, 'P'}, {24, 'Q'}, {39, 'S'},
-    {54, 'C'}, {57, 'N'}, {27, 'R'}, {55, 'V'},
+    {54, 'C'}, {57, 'N'}, {27, 'R'}, {55, 'V'}, {28, 'T'},
 };
 
 // Whether a character is a letter of a script other than Latin (Cyrillic,
@@ -272,6 +275,15 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
             steps.push_back({C::Perform, *action});
     }
     return steps;
+}
+
+QKeySequence WindowKey(Action action)
+{
+    for (const ClipboardKey& clipboard : ClipboardKeys) {
+        if (clipboard.Performs == action)
+            return QKeySequence(clipboard.Modifiers | clipboard.Key);
+    }
+    return QKeySequence();
 }
 
 QStringList KeyNames(Action action)

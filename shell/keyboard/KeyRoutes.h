@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -51,10 +52,14 @@ struct KeyStep {
 // whatever the modifiers; then the accelerators of the key captions; then the
 // typed character ("key press"), which Control suppresses and Alt keeps for
 // the accelerators alone. Copy and paste (Ctrl+C, Ctrl+Insert, Ctrl+V,
-// Shift+Insert), then the zoom keys (Ctrl with "+", "=", "-" or "0", on the
-// main keyboard or the keypad), come right after the dialog keys and do
-// nothing else.
+// Shift+Insert) and the tape (Ctrl+T), then the zoom keys (Ctrl with "+",
+// "=", "-" or "0", on the main keyboard or the keypad), come right after the
+// dialog keys and do nothing else.
 std::vector<KeyStep> RouteKey(const KeyInput& input);
+
+// The first key of the window's own (copy, paste, the tape) that does the
+// action, for another window to take the same key; empty for none.
+QKeySequence WindowKey(Action action);
 
 // The keyboard keys that carry out an action, as a screen reader names them
 // ("7", "Q", "F6", "Enter", ...), in the order the routes take them; empty

@@ -160,7 +160,7 @@ void ProfileFile::UpdateFile()
 
 void ProfileFile::FailToWrite() const
 {
-    throw Exception("Unable to write to " + m_fileName.toStdString());
+    throw UnableToWrite(m_fileName);
 }
 
 }  // namespace tabulo

@@ -17,6 +17,8 @@
 #include <ctime>
 #include <new>
 
+#include "Cp1252.h"
+
 namespace tabulo {
 
 namespace {
@@ -238,6 +240,11 @@ bool SyncFolder(const QByteArray& folder)
 }
 
 }  // namespace
+
+Exception UnableToWrite(const QString& name)
+{
+    return Exception("Unable to write to " + Utf8ToCp1252(name.toStdString()));
+}
 
 void InjectFileFault(FileFault fault)
 {

@@ -27,14 +27,29 @@ QString HomeFolder()
     return QString();
 }
 
-QString ConfigFolder()
+namespace {
+
+// A base directory: the variable's folder, or its default in the home folder.
+QString BaseFolder(const char* variable, const char* inHome)
 {
     // The base directory rules ignore a relative value.
-    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString fromEnvironment = qEnvironmentVariable(variable);
     if (QDir::isAbsolutePath(fromEnvironment))
         return QDir::cleanPath(fromEnvironment);
     const QString home = HomeFolder();
-    return home.isEmpty() ? QString() : QDir::cleanPath(home + "/.config");
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + '/' + QLatin1String(inHome));
+}
+
+}  // namespace
+
+QString ConfigFolder()
+{
+    return BaseFolder("XDG_CONFIG_HOME", ".config");
+}
+
+QString StateFolder()
+{
+    return BaseFolder("XDG_STATE_HOME", ".local/state");
 }
 
 QString SettingsPath(const QString& fileName)

@@ -14,6 +14,11 @@ QString HomeFolder();
 // may not exist yet.
 QString ConfigFolder();
 
+// The user's folder for state kept between runs: $XDG_STATE_HOME when it
+// names an absolute folder, otherwise .local/state in HomeFolder(); empty
+// without a home folder. It may not exist yet.
+QString StateFolder();
+
 // Where a settings file name lands. An absolute path stays as it is; any other
 // name lies inside ConfigFolder(), and has no place (an empty path) without
 // one. A bare name that does not exist with its own spelling picks up an

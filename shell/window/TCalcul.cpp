@@ -16,6 +16,7 @@
 #include "NumberText.h"
 #include "base/EngineText.h"
 #include "base/ErrorReport.h"
+#include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
 #include "window/Bevel.h"
@@ -54,6 +55,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_calculator(calculator),
+      m_tape(windows.Tape),
       m_placesOwnWindows(placesOwnWindows)
 {
     InitPictures();
@@ -93,6 +95,10 @@ void TCalcul::Perform(Action action)
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
+    case Action::SwitchTape:
+        if (m_tape)
+            m_tape->Switch(*this);
+        return;
     case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
     case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
     case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;
@@ -367,10 +373,12 @@ void TCalcul::closeEvent(QCloseEvent* event)
     if (m_saveFailed || m_sessionEnding) {
         GuardQuietly(save);
         event->accept();
-        return;
+    } else {
+        m_saveFailed = !Guard(save);
+        event->setAccepted(!m_saveFailed);
     }
-    m_saveFailed = !Guard(save);
-    event->setAccepted(!m_saveFailed);
+    if (event->isAccepted() && m_tape)
+        m_tape->Save(m_sessionEnding);
 }
 
 }  // namespace tabulo

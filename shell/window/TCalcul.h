@@ -22,6 +22,7 @@ class KeyButton;
 class Keypad;
 class KeypadDisplay;
 class PushKey;
+class TapeKeeper;
 struct StoredSettings;
 
 // The main window: the keypad, the two layouts, the options, the pop-up menu,
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
+    // Ctrl+T shows and hides its window; the close writes the tape after
+    // the settings, and a fault there never keeps the window open.
+    TapeKeeper* m_tape;
     const bool m_placesOwnWindows;
     QPoint m_storedPlace;          // Left and Top as read
     bool m_placeMended = false;    // brought onto a screen, frame not yet fitted

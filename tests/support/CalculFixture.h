@@ -34,6 +34,7 @@ protected:
     void WriteSettings(const QString& text);
     QString SettingsText() const;
     QString ConfigFolder() const { return m_config.Path(); }
+    QString StateFolder() const { return m_config.StatePath(); }
 
     // Runs the program's start and waits until the main window is shown and active.
     void Start();

@@ -12,11 +12,13 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -66,6 +68,29 @@ inline std::optional<int> RunOnPrivateTmpfs(const QString& folder, std::size_t b
     if (WEXITSTATUS(status) == Refused)
         return std::nullopt;
     return WEXITSTATUS(status);
+}
+
+// Runs `body` in a child process that may write files of at most `bytes`:
+// past the limit the kernel kills it with SIGXFSZ, in the middle of a write.
+// Returns the child's wait status, or nothing when it could not start.
+inline std::optional<int> RunWithFileSizeLimit(rlim_t bytes, const std::function<void()>& body)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return std::nullopt;
+    return status;
 }
 
 }  // namespace tabulo::testing

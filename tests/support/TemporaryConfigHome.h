@@ -2,7 +2,8 @@
 #pragma once
 
 // A fresh, empty $XDG_CONFIG_HOME for one test, and the old value back after
-// it, so that no test ever touches the user's own settings.
+// it, so that no test ever touches the user's own settings; likewise a
+// $XDG_STATE_HOME of its own for the tape.
 
 #include <QByteArray>
 #include <QDir>
@@ -19,22 +20,15 @@ namespace tabulo::testing {
 class TemporaryConfigHome {
 public:
     TemporaryConfigHome()
+        : m_config("XDG_CONFIG_HOME", m_folder.path()), m_state("XDG_STATE_HOME", m_stateFolder.path())
     {
-        if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-            m_saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
-    }
-    ~TemporaryConfigHome()
-    {
-        if (m_saved)
-            qputenv("XDG_CONFIG_HOME", *m_saved);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
     }
     TemporaryConfigHome(const TemporaryConfigHome&) = delete;
     TemporaryConfigHome& operator=(const TemporaryConfigHome&) = delete;
 
-    bool IsValid() const { return m_folder.isValid(); }
+    bool IsValid() const { return m_folder.isValid() && m_stateFolder.isValid(); }
+    // The folder of the tape and the Tape window's state.
+    QString StatePath() const { return m_stateFolder.path(); }
     QString Path() const { return m_folder.path(); }
     QString FilePath(const QString& name) const { return QDir(Path()).filePath(name); }
 
@@ -60,8 +54,34 @@ public:
     }
 
 private:
+    // One variable set to a folder for the object's life.
+    class Variable {
+    public:
+        Variable(const char* name, const QString& folder) : m_name(name)
+        {
+            if (qEnvironmentVariableIsSet(name))
+                m_saved = qgetenv(name);
+            qputenv(name, QFile::encodeName(folder));
+        }
+        ~Variable()
+        {
+            if (m_saved)
+                qputenv(m_name, *m_saved);
+            else
+                qunsetenv(m_name);
+        }
+        Variable(const Variable&) = delete;
+        Variable& operator=(const Variable&) = delete;
+
+    private:
+        const char* m_name;
+        std::optional<QByteArray> m_saved;
+    };
+
     QTemporaryDir m_folder;
-    std::optional<QByteArray> m_saved;
+    QTemporaryDir m_stateFolder;
+    Variable m_config;
+    Variable m_state;
 };
 
 }  // namespace tabulo::testing

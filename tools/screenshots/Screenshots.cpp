@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     // Never the user's own settings: a fresh folder, left behind unread.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
     // A screen on which every zoom step fits.
     QFile screen(config.filePath(QStringLiteral("screen.json")));
     if (!screen.open(QIODevice::WriteOnly) ||

@@ -47,7 +47,7 @@ start_calculator() {
     rm -rf "$work/config"
     mkdir "$work/config"
     printf '[Memory]\nContents=41\n' > "$work/config/tabcal21.INI"
-    env --default-signal=INT,QUIT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+    env --default-signal=INT,QUIT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/config" \
         "$program" 2>"$work/stderr" &
     calculator=$!
     window=$(timeout 20 xdotool search --sync --class io.github.tabulo.Calculator | head -n 1)
@@ -86,6 +86,7 @@ expect_saved_end() {
     if ! grep -qx 'Left=123' "$file" || ! grep -qx 'Top=234' "$file"; then
         fail "place not saved"
     fi
+    grep -qx '7 M+' "$work/config/tabulocalc/tape.txt" || fail "tape not saved"
 }
 
 # Sends a command to the session manager and checks its answer.
@@ -106,6 +107,7 @@ start_calculator SESSION_MANAGER="$address"
 move_and_add_seven
 tell_manager logout saved
 grep -qx 'Contents=48' "$work/config/tabcal21.INI" || fail "not saved at the logout"
+grep -qx '7 M+' "$work/config/tabulocalc/tape.txt" || fail "tape not saved at the logout"
 tell_manager cancel cancelled
 # Still there, and still working: the entry 72 added, 120 in the memory.
 type_and_wait "2 F8" 72

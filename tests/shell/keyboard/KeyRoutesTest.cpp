@@ -118,6 +118,11 @@ TEST(KeyRoutes, KeyPressesInTheDocumentedOrder)
          {Does(A::Paste)}},
         {"CtrlShiftCIsNothing", Qt::Key_C, "\x03", Ctrl | Shift, PlaceOfC, std::nullopt, {}},
         {"InsertAloneIsNothing", Qt::Key_Insert, "", None, PlaceOfInsert, std::nullopt, {}},
+        {"CtrlTSwitchesTheTape", Qt::Key_T, "\x14", Ctrl, 28, std::nullopt,
+         {Does(A::SwitchTape)}},
+        {"CyrillicCtrlTToo", 0x415, "\x14", Ctrl, 28, std::nullopt, {Does(A::SwitchTape)}},
+        {"TAloneIsNothing", Qt::Key_T, "t", None, 28, std::nullopt, {}},
+        {"CtrlShiftTIsNothing", Qt::Key_T, "\x14", Ctrl | Shift, 28, std::nullopt, {}},
         {"CtrlQStillSquareRoot", Qt::Key_Q, "\x11", Ctrl, PlaceOfQ, std::nullopt,
          {Does(A::SquareRoot)}},
         // The zoom keys, after copy and paste, with Control and any Shift

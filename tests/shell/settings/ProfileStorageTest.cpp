@@ -367,23 +367,10 @@ TEST(ProfileStorage, KilledSaveLeavesTheOldFileAndTheNextSaveTidiesUp)
     const QByteArray before = LargeSettingsFile();
     home.Write(Name, before);
 
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // Past the limit the kernel kills the writer with SIGXFSZ, in the
-        // middle of writing the new file out.
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit {};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Save("Form", "Left", "6");
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save ran to its end";
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    const std::optional<int> status =
+        testing::RunWithFileSizeLimit(4096, [] { Save("Form", "Left", "6"); });
+    ASSERT_TRUE(status && WIFSIGNALED(*status)) << "the save ran to its end";
+    EXPECT_EQ(WTERMSIG(*status), SIGXFSZ);
 
     EXPECT_EQ(home.Read(Name), before);
     const QStringList names = home.Names();

@@ -48,29 +48,42 @@ private:
     std::optional<QByteArray> m_saved;
 };
 
-TEST(SettingsLocation, ConfigFolderFromEnvironment)
+TEST(SettingsLocation, BaseFoldersFromEnvironment)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString fallback = home.path() + "/.config";
     struct Row {
         const char* name;
-        std::optional<QByteArray> xdgConfigHome;
-        QString expected;
+        std::optional<QByteArray> value;
+        QString expected;  // empty for the default in the home folder
     };
     const Row rows[] = {
-        {"absolute XDG_CONFIG_HOME", QByteArray("/srv/somewhere/conf"), "/srv/somewhere/conf"},
+        {"absolute value", QByteArray("/srv/somewhere/conf"), "/srv/somewhere/conf"},
         {"trailing slash dropped", QByteArray("/srv/conf/"), "/srv/conf"},
-        {"unset", std::nullopt, fallback},
-        {"empty", QByteArray(""), fallback},
-        {"relative value is ignored", QByteArray("conf"), fallback},
+        {"unset", std::nullopt, QString()},
+        {"empty", QByteArray(""), QString()},
+        {"relative value is ignored", QByteArray("conf"), QString()},
+    };
+    const struct {
+        const char* variable;
+        const char* inHome;
+        QString (*folder)();
+    } folders[] = {
+        {"XDG_CONFIG_HOME", "/.config", ConfigFolder},
+        {"XDG_STATE_HOME", "/.local/state", StateFolder},
     };
     EnvironmentValue homeValue("HOME", QFile::encodeName(home.path()));
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EnvironmentValue xdg("XDG_CONFIG_HOME", row.xdgConfigHome);
-        EXPECT_EQ(ConfigFolder(), row.expected);
-        EXPECT_EQ(SettingsPath("tabcal21.INI"), row.expected + "/tabcal21.INI");
+    for (const auto& folder : folders) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(folder.variable) + ": " + row.name);
+            EnvironmentValue xdg(folder.variable, row.value);
+            const QString expected =
+                row.expected.isEmpty() ? home.path() + folder.inHome : row.expected;
+            EXPECT_EQ(folder.folder(), expected);
+            if (folder.folder == ConfigFolder) {
+                EXPECT_EQ(SettingsPath("tabcal21.INI"), expected + "/tabcal21.INI");
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QWheelEvent>
 #include <QTest>
@@ -12,6 +13,8 @@
 #include "CalculFixture.h"
 #include "Calculator.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"
@@ -141,7 +144,7 @@ TEST_F(ZoomTest, ClicksAndTheScreenReaderFollowTheZoomedKeys)
     EXPECT_EQ(reader->rect(), QRect(seven->mapToGlobal(QPoint()), seven->size()));
 }
 
-TEST_F(ZoomTest, TheInstructionsTextFollowsTheZoom)
+TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
 {
     ZoomIn();
     Window().CalcMenu()->Instructions1Click();
@@ -150,8 +153,15 @@ TEST_F(ZoomTest, TheInstructionsTextFollowsTheZoom)
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->font().pixelSize(), 15);
     const QSize size = TheProgram().Instructions->size();
+    // The tape built after the zoom, then zoomed while it is shown.
+    Stroke(Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
+    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    ASSERT_NE(tape, nullptr);
+    const qreal design = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
+    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.25);
     ZoomIn();
     EXPECT_EQ(memo->font().pixelSize(), 18);
+    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.5);
     EXPECT_EQ(TheProgram().Instructions->size(), size);
     EXPECT_TRUE(TInstructions::HelpText().contains(QLatin1String("Ctrl+Plus")));
 }

@@ -44,7 +44,7 @@ run() {
     local text=$1
     shift
     printf '%b' "$text" > "$settings"
-    XDG_CONFIG_HOME=$work/config "$program" 2> "$work/log" &
+    XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/config "$program" 2> "$work/log" &
     local pid=$!
     if ! await "$@"; then
         kill "$pid"

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TapeRecorder.h"
+
+namespace tabulo {
+
+// The tape: the lines the engine's steps write (TapeText.h), the newest
+// last, at most LineLimit of them. The lines of earlier runs are put in
+// front when they are read, which may be long after this run's first lines.
+class Tape : public TapeRecorder {
+public:
+    static constexpr std::size_t LineLimit = 1000;
+
+    // What a window that shows the tape follows.
+    class View {
+    public:
+        virtual ~View() = default;
+        virtual void LineAdded(const std::string& line) = 0;
+        // `fromEnd` counts back from the newest line, which is 0.
+        virtual void LineChanged(std::size_t fromEnd, const std::string& line) = 0;
+        // Anything else: the whole of Lines() is to be shown anew.
+        virtual void LinesReset() = 0;
+    };
+
+    Tape() = default;
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+
+    const std::deque<std::string>& Lines() const { return m_lines; }
+    // The view follows the tape until it is set to another or to nullptr.
+    void SetView(View* view) { m_view = view; }
+
+    // Whether lines were written or the tape cleared since MarkStored.
+    bool Changed() const { return m_changed; }
+    void MarkStored() { m_changed = false; }
+
+    // The lines of earlier runs, oldest first, go in front of this run's
+    // (which may have none yet), with a separator between the runs where
+    // neither side has one.
+    void PutInFront(std::vector<std::string> earlier);
+    // Clear Tape: no line left, on the tape and in its file.
+    void Clear();
+
+    void Operand(const std::string& number, const char* name) override;
+    void ReplaceOperator(const char* name) override;
+    void Step(const std::string& number, const char* name) override;
+    void Note(const char* name) override;
+    void Result(const std::string& number) override;
+    void Message(const std::string& text) override;
+    void EndCalculation() override;
+
+private:
+    void Add(std::string line);
+
+    std::deque<std::string> m_lines;
+    // The last Operand line, counted back from the newest; none once it has
+    // gone over the limit or the tape was cleared.
+    std::optional<std::size_t> m_operandFromEnd;
+    std::string m_operandNumber;
+    View* m_view = nullptr;
+    bool m_changed = false;
+};
+
+}  // namespace tabulo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QKeySequence>
+
+#include <memory>
+#include <optional>
+
+#include "base/Zoom.h"
+#include "settings/TapeFile.h"
+#include "settings/TapeWindowState.h"
+
+class QWidget;
+
+namespace tabulo {
+
+class Tape;
+class TapeWindow;
+
+// The tape's file and its window, at no cost until they are first needed:
+// the file is read when the window is first shown or at the close, and the
+// window is built when first shown.
+class TapeKeeper {
+public:
+    // The tape outlives the keeper; `switchKey` shows and hides the window.
+    TapeKeeper(Tape& tape, QKeySequence switchKey);
+    ~TapeKeeper();
+
+    // Ctrl+T: shows the window beside the main window, without the focus,
+    // or hides it when it is shown.
+    void Switch(const QWidget& mainWindow);
+    // After the main window's first paint: the window again when it was
+    // shown at the last close.
+    void ShowAsLeft(const QWidget& mainWindow);
+    // At the close: the tape and the window's place written, when they
+    // changed. A fault shows the error box the first time only, and never
+    // at the end of the session (`quietly`); it never stops the close.
+    void Save(bool quietly);
+    // The tape alone, when no window may be used any more; throws as
+    // TapeFile::Save does.
+    void SaveTapeFile() { m_file.Save(); }
+
+    // The window's text follows the main window's zoom.
+    void SetZoom(Zoom zoom);
+
+    // The window, once it has been shown; null before.
+    TapeWindow* Window() const { return m_window.get(); }
+
+private:
+    TapeWindow& BuiltWindow();
+    void WriteWindowState();
+
+    Tape& m_tape;
+    TapeFile m_file;
+    QKeySequence m_switchKey;
+    std::unique_ptr<TapeWindow> m_window;
+    // The state as read at start or last written; nothing before it is read.
+    std::optional<TapeWindowState> m_stored;
+    bool m_faultReported = false;
+    Zoom m_zoom;
+};
+
+}  // namespace tabulo

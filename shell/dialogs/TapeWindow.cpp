@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TapeWindow.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "base/ErrorReport.h"
+
+namespace tabulo {
+namespace {
+
+// The window's title, object name and name for screen readers.
+const char* const TapeName = "Tape";
+constexpr QSize FirstSize(220, 300);
+// Between the main window's frame and the tape's.
+constexpr int Gap = 8;
+
+// The tape's text, copied as plain text alone: a spreadsheet or an editor
+// pasting it gets the lines, not a formatted fragment.
+class PlainTapeText : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(textCursor().selection().toPlainText());
+        return data;
+    }
+};
+
+QString JoinedLines(const std::deque<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
+    : QWidget(nullptr, Qt::Window), m_tape(tape)
+{
+    setObjectName(QLatin1String(TapeName));
+    setWindowTitle(QLatin1String(TapeName));
+    setAccessibleName(QLatin1String(TapeName));
+    // Only the main window's close ends the program; opening the tape
+    // leaves the focus, and the calculation, where they are.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    m_text = new PlainTapeText(this);
+    m_text->setObjectName(QStringLiteral("TapeText"));
+    m_text->setAccessibleName(QLatin1String(TapeName));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setMaximumBlockCount(static_cast<int>(Tape::LineLimit));
+    SetZoom(Zoom());
+    m_text->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    setFocusProxy(m_text);
+    resize(FirstSize);
+
+    QScrollBar* bar = m_text->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { m_followNewest = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_followNewest)
+            bar->setValue(maximum);
+    });
+    auto* hide = new QShortcut(switchKey, this);
+    connect(hide, &QShortcut::activated, this, [this] { Guard([this] { close(); }); });
+
+    LinesReset();
+    m_tape.SetView(this);
+}
+
+TapeWindow::~TapeWindow()
+{
+    m_tape.SetView(nullptr);
+}
+
+void TapeWindow::SetZoom(Zoom zoom)
+{
+    // Digits of one width, so that the numbers of a column line up.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom.Percent() / 100);
+    else
+        font.setPixelSize(zoom.FontPixels(font.pixelSize()));
+    m_text->setFont(font);
+}
+
+void TapeWindow::ShowBeside(const QWidget& mainWindow)
+{
+    if (!m_placed) {
+        m_placed = true;
+        const QRect mainFrame = mainWindow.frameGeometry();
+        // This window's frame is not known before it is shown; the main
+        // window's is the best guess.
+        const QSize frame = size() + mainFrame.size() - mainWindow.size();
+        const QScreen* screen = mainWindow.screen();
+        move(PlaceBeside(mainFrame, frame, screen ? screen->availableGeometry() : QRect()));
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
+bool TapeWindow::IsShown() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void TapeWindow::SetPlace(const QRect& place)
+{
+    m_placed = true;
+    move(place.topLeft());
+    resize(place.size());
+}
+
+QPoint TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
+                               const QRect& screen)
+{
+    const QPoint right(mainFrame.right() + 1 + Gap, mainFrame.top());
+    const QPoint candidates[] = {
+        right,
+        {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()},
+        {mainFrame.left(), mainFrame.bottom() + 1 + Gap},
+        {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()},
+    };
+    for (const QPoint& place : candidates) {
+        if (screen.contains(QRect(place, frameSize)))
+            return place;
+    }
+    if (screen.isEmpty())
+        return right;
+    return {std::clamp(right.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frameSize.width())),
+            std::clamp(right.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frameSize.height()))};
+}
+
+void TapeWindow::CopyClick()
+{
+    m_text->copy();
+}
+
+void TapeWindow::SelectAllClick()
+{
+    m_text->selectAll();
+}
+
+void TapeWindow::ClearTapeClick()
+{
+    m_tape.Clear();
+}
+
+bool TapeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text->viewport() && event->type() == QEvent::ContextMenu) {
+        Guard([&] { PopupMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TapeWindow::PopupMenu(const QPoint& globalPosition)
+{
+    QMenu menu(this);
+    const auto entry = [&](const char* caption, void (TapeWindow::*handler)()) {
+        return menu.addAction(QLatin1String(caption), this,
+                              [this, handler] { Guard([&] { (this->*handler)(); }); });
+    };
+    QAction* copy = entry("Copy", &TapeWindow::CopyClick);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(m_text->textCursor().hasSelection());
+    entry("Select All", &TapeWindow::SelectAllClick)->setShortcut(QKeySequence::SelectAll);
+    menu.addSeparator();
+    entry("Clear Tape", &TapeWindow::ClearTapeClick);
+    menu.exec(globalPosition);
+}
+
+void TapeWindow::LineAdded(const std::string& line)
+{
+    m_text->appendPlainText(QString::fromStdString(line));
+}
+
+void TapeWindow::LineChanged(std::size_t fromEnd, const std::string& line)
+{
+    const int number = m_text->blockCount() - 1 - static_cast<int>(fromEnd);
+    QTextCursor cursor(m_text->document()->findBlockByNumber(number));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(QString::fromStdString(line));
+}
+
+void TapeWindow::LinesReset()
+{
+    m_text->setPlainText(JoinedLines(m_tape.Lines()));
+    m_followNewest = true;
+    m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
+}
+
+}  // namespace tabulo

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+#include <string>
+
+#include "Tape.h"
+#include "base/Zoom.h"
+
+class QContextMenuEvent;
+class QPlainTextEdit;
+
+namespace tabulo {
+
+// The Tape window: the tape's lines as a read-only text, modeless and
+// resizable like the Instructions window. It follows the tape line by line,
+// and keeps the newest line in sight unless the user scrolled up to read.
+// Closing it only hides it.
+class TapeWindow : public QWidget, private Tape::View {
+    Q_OBJECT
+public:
+    // `switchKey` hides it again, as it shows it in the main window.
+    TapeWindow(Tape& tape, const QKeySequence& switchKey);
+    ~TapeWindow() override;
+
+    QPlainTextEdit* Text() const { return m_text; }
+    // The text follows the main window's zoom; the window keeps its size.
+    void SetZoom(Zoom zoom);
+
+    // Shown without taking the focus from the window that has it, at the
+    // place it was left, or beside `mainWindow` the first time.
+    void ShowBeside(const QWidget& mainWindow);
+    // Shown on the screen now (not hidden, not minimised).
+    bool IsShown() const;
+
+    // The place (of the frame) and the inner size, as kept between runs.
+    QRect Place() const { return QRect(pos(), size()); }
+    void SetPlace(const QRect& place);
+
+    // Where a window of `frameSize` opens beside the main window's frame:
+    // right of it, else left, else below, else above, the first that the
+    // screen's free area holds; else right of it, pushed onto that area.
+    static QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
+                              const QRect& screen);
+
+    // The context menu's entries.
+    void CopyClick();
+    void SelectAllClick();
+    void ClearTapeClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LineAdded(const std::string& line) override;
+    void LineChanged(std::size_t fromEnd, const std::string& line) override;
+    void LinesReset() override;
+    void PopupMenu(const QPoint& globalPosition);
+
+    Tape& m_tape;
+    QPlainTextEdit* m_text;
+    bool m_placed = false;        // shown or given a place before
+    bool m_followNewest = true;   // the newest line stays in sight
+};
+
+}  // namespace tabulo

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace tabulo {
+
+class Tape;
+
+// The folder of the tape and of the Tape window's state, inside the user's
+// state folder (StateFolder); empty without one.
+QString TapeFolder();
+
+// The tape kept between runs: UTF-8, one tape line per line, read when it is
+// first needed (the Tape window's first showing, or the close) and written
+// whole, as the settings file is (ReplaceStoredFile).
+class TapeFile {
+public:
+    // A tape file over this size is no tape this program wrote: only its
+    // last lines within the size are read.
+    static constexpr std::size_t SizeLimit = std::size_t{1} << 20;
+
+    // The file is TapeFolder()/tape.txt unless a path is given.
+    explicit TapeFile(Tape& tape, QString path = QString());
+
+    const QString& Path() const { return m_path; }
+
+    // Puts the file's lines in front of the tape's, the first time only. The
+    // lines that are not UTF-8 are left out, and so is all of a file that
+    // cannot be read; a file that is neither is missing nothing.
+    void Load();
+    // Writes the tape, when it changed since it was last written (so a file
+    // that could not be read in full stays as it is until then), after
+    // Load(). Throws tabulo::Exception("Unable to write to " + Path()), the
+    // file as it was, when that fails or there is no place for the file.
+    void Save();
+
+private:
+    Tape& m_tape;
+    QString m_path;
+    bool m_loaded = false;
+};
+
+}  // namespace tabulo

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/TapeWindowState.h"
+
+#include "settings/ProfileFile.h"
+#include "settings/ProfileStorage.h"
+#include "settings/TapeFile.h"
+
+namespace tabulo {
+namespace {
+
+const QString Section = QStringLiteral("Tape");
+const QString Left = QStringLiteral("Left");
+const QString Top = QStringLiteral("Top");
+const QString Width = QStringLiteral("Width");
+const QString Height = QStringLiteral("Height");
+const QString Shown = QStringLiteral("Shown");
+
+}  // namespace
+
+QString TapeWindowStatePath()
+{
+    const QString folder = TapeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tape-window.ini");
+}
+
+TapeWindowState LoadTapeWindowState()
+{
+    TapeWindowState state;
+    const QString path = TapeWindowStatePath();
+    if (path.isEmpty())
+        return state;
+    const ProfileFile ini(path);
+    const int width = ini.ReadInteger(Section, Width, 0);
+    const int height = ini.ReadInteger(Section, Height, 0);
+    if (width > 0 && height > 0)
+        state.Place = QRect(ini.ReadInteger(Section, Left, 0), ini.ReadInteger(Section, Top, 0),
+                            width, height);
+    state.Shown = ini.ReadBool(Section, Shown, false);
+    return state;
+}
+
+void SaveTapeWindowState(const TapeWindowState& state)
+{
+    const QString path = TapeWindowStatePath();
+    if (path.isEmpty())
+        throw UnableToWrite(QStringLiteral("the Tape window's state"));
+    ProfileFile ini(path);
+    if (state.Place) {
+        ini.WriteInteger(Section, Left, state.Place->left());
+        ini.WriteInteger(Section, Top, state.Place->top());
+        ini.WriteInteger(Section, Width, state.Place->width());
+        ini.WriteInteger(Section, Height, state.Place->height());
+    }
+    ini.WriteBool(Section, Shown, state.Shown);
+    ini.UpdateFile();
+}
+
+}  // namespace tabulo

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace tabulo {
+
+// What the Tape window keeps between runs, beside the tape (TapeFolder()):
+// where it was and whether it was shown at the close. The settings file
+// knows nothing of it.
+struct TapeWindowState {
+    std::optional<QRect> Place;  // the frame's place and the inner size
+    bool Shown = false;
+
+    bool operator==(const TapeWindowState& other) const
+    {
+        return Place == other.Place && Shown == other.Shown;
+    }
+};
+
+// The state file's path; empty without a state folder.
+QString TapeWindowStatePath();
+// A missing or unreadable file, or a place without a size, gives no place.
+TapeWindowState LoadTapeWindowState();
+// Throws tabulo::Exception("Unable to write to " + the path) on a fault.
+void SaveTapeWindowState(const TapeWindowState& state);
+
+}  // namespace tabulo

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/TapeFile.h"
+
+#include "Faults.h"
+#include "Tape.h"
+#include "TapeText.h"
+#include "settings/ProfileStorage.h"
+
+#include "PrivateFileSystem.h"
+#include "TemporaryConfigHome.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace tabulo {
+namespace {
+
+using testing::TemporaryConfigHome;
+using Lines = std::vector<std::string>;
+
+const QString TapeName = "tabulocalc/tape.txt";
+
+// The tape's file in the test's own state folder.
+class TapeFolder : public TemporaryConfigHome {
+public:
+    TapeFolder() { QDir(StatePath()).mkpath("tabulocalc"); }
+    QString TapePath() const { return StatePath() + '/' + TapeName; }
+    void WriteTape(const QByteArray& bytes) const
+    {
+        QFile file(TapePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadTape() const
+    {
+        QFile file(TapePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+};
+
+// The lines the tape file holds.
+Lines Reread()
+{
+    Tape tape;
+    QFile file(TapeFile(tape).Path());
+    Lines lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        lines.push_back(line.toStdString());
+    if (lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// True when the save went through; false when it threw the write fault.
+bool Save(TapeFile& file)
+{
+    try {
+        file.Save();
+        return true;
+    } catch (const Exception& fault) {
+        EXPECT_EQ(fault.Message(), "Unable to write to " + file.Path().toStdString());
+        return false;
+    }
+}
+
+class InjectedFault {
+public:
+    explicit InjectedFault(FileFault fault) { InjectFileFault(std::move(fault)); }
+    ~InjectedFault() { InjectFileFault({}); }
+};
+
+TEST(TapeFile, InTheStateFolderUtf8OneLineEachAndPrivate)
+{
+    TemporaryConfigHome home;
+    Tape tape;
+    TapeFile file(tape);
+    EXPECT_EQ(file.Path(), home.StatePath() + "/tabulocalc/tape.txt");
+    tape.Operand("12", u8"\u00F7");
+    tape.Result("6");
+    ASSERT_TRUE(Save(file));
+    QFile written(file.Path());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("12 ÷\n= 6\n"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(file.Path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(Reread(), (Lines{"12 ÷", "= 6"}));
+}
+
+TEST(TapeFile, ANewRunGoesBehindTheLastWithinTheLineLimit)
+{
+    TapeFolder folder;
+    QByteArray before;
+    for (int i = 0; i < 1500; ++i)
+        before += "line " + QByteArray::number(i) + '\n';
+    folder.WriteTape(before);
+    Tape tape;
+    TapeFile file(tape);
+    tape.Operand("2", "+");
+    ASSERT_TRUE(Save(file));
+    const Lines lines = Reread();
+    ASSERT_EQ(lines.size(), Tape::LineLimit);
+    EXPECT_EQ(lines[0], "line 502");
+    EXPECT_EQ(lines[Tape::LineLimit - 3], "line 1499");
+    EXPECT_EQ(lines[Tape::LineLimit - 2], TapeSeparator);
+    EXPECT_EQ(lines.back(), "2 +");
+}
+
+TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
+{
+    const QByteArray notUtf8 = "1 +\n\xFF\xFE bad\r\n2 =\r\n= 3";
+    QByteArray huge(TapeFile::SizeLimit + 100, 'x');
+    huge += "\n7 +\n8 =\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        Lines kept;
+    } rows[] = {
+        {"bytes that are not UTF-8, CRLF, no last line end", notUtf8,
+         {"1 +", "2 =", "= 3", TapeSeparator}},
+        {"a huge file: its last lines", huge, {"7 +", "8 =", TapeSeparator}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TapeFolder folder;
+        folder.WriteTape(row.bytes);
+        Tape tape;
+        TapeFile file(tape);
+        file.Load();
+        EXPECT_EQ(Lines(tape.Lines().begin(), tape.Lines().end()), row.kept);
+        ASSERT_TRUE(Save(file));
+        EXPECT_EQ(folder.ReadTape(), row.bytes) << "nothing new, nothing written";
+        tape.Note("MC");
+        ASSERT_TRUE(Save(file));
+        Lines expected = row.kept;
+        expected.push_back("MC");
+        EXPECT_EQ(Reread(), expected);
+    }
+}
+
+TEST(TapeFile, AFolderInItsPlaceIsAnEmptyTapeThatCannotBeWritten)
+{
+    TapeFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.TapePath()));
+    Tape tape;
+    TapeFile file(tape);
+    file.Load();
+    EXPECT_TRUE(tape.Lines().empty());
+    EXPECT_TRUE(Save(file)) << "nothing to write";
+    tape.Note("CE");
+    EXPECT_FALSE(Save(file));
+    EXPECT_TRUE(tape.Changed()) << "the lines wait for the next save";
+    EXPECT_TRUE(QFileInfo(folder.TapePath()).isDir());
+}
+
+TEST(TapeFile, ClearTapeEmptiesTheFile)
+{
+    TapeFolder folder;
+    folder.WriteTape("1 +\n");
+    Tape tape;
+    TapeFile file(tape);
+    file.Load();
+    tape.Clear();
+    ASSERT_TRUE(Save(file));
+    EXPECT_EQ(folder.ReadTape(), QByteArray());
+}
+
+// A tape of the full length, larger than a few file system blocks.
+void FillTape(Tape& tape)
+{
+    for (std::size_t i = 0; i < Tape::LineLimit; ++i)
+        tape.Step("1234567890123", "M+");
+}
+
+TEST(TapeFile, AFailedOrKilledWriteLeavesTheOldFile)
+{
+    const QByteArray before = "1 +\n2 =\n= 3\n";
+    {
+        SCOPED_TRACE("a failed rename");
+        TapeFolder folder;
+        folder.WriteTape(before);
+        Tape tape;
+        TapeFile file(tape);
+        tape.Note("CE");
+        InjectedFault fault([](FileStep step) { return step == FileStep::Rename ? EIO : 0; });
+        EXPECT_FALSE(Save(file));
+        EXPECT_EQ(folder.ReadTape(), before);
+    }
+    {
+        SCOPED_TRACE("a full disk");
+        TapeFolder folder;
+        const std::optional<int> failures =
+            testing::RunOnPrivateTmpfs(folder.StatePath(), 8192, [&] {
+                QDir(folder.StatePath()).mkpath("tabulocalc");
+                folder.WriteTape(before);
+                Tape tape;
+                TapeFile file(tape);
+                FillTape(tape);
+                int found = 0;
+                try {
+                    file.Save();
+                    found |= 1;
+                } catch (const Exception&) {
+                }
+                if (folder.ReadTape() != before)
+                    found |= 2;
+                return found;
+            });
+        if (failures)
+            EXPECT_EQ(*failures, 0) << "1: saved on a full disk, 2: file changed";
+        else
+            std::cout << "The kernel made no private tmpfs; the failed rename stands for it.\n";
+    }
+    {
+        SCOPED_TRACE("killed in the middle of the write");
+        TapeFolder folder;
+        folder.WriteTape(before);
+        const std::optional<int> status = testing::RunWithFileSizeLimit(4096, [] {
+            Tape tape;
+            TapeFile file(tape);
+            FillTape(tape);
+            Save(file);
+        });
+        ASSERT_TRUE(status && WIFSIGNALED(*status)) << "the write ran to its end";
+        EXPECT_EQ(WTERMSIG(*status), SIGXFSZ);
+        EXPECT_EQ(folder.ReadTape(), before);
+        EXPECT_EQ(Reread(), (Lines{"1 +", "2 =", "= 3"}));
+    }
+}
+
+}  // namespace
+}  // namespace tabulo
