@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "base/Zoom.h"
 
 class QWidget;
 
@@ -22,6 +23,9 @@ class PushKey;
 class Keypad {
 public:
     Keypad(QWidget& window, const std::function<void(Action)>& perform);
+
+    // Places and sizes the panels and keys at a zoom.
+    void SetZoom(Zoom zoom);
 
     // The key that does this action, or null when no key does.
     KeyButton* Key(Action action) const;
