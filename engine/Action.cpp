@@ -59,6 +59,9 @@ constexpr ActionRow Rows[] = {
     {A::Paste, K::Window, 0, nullptr, "Paste"},
     {A::PasteSelection, K::Window, 0, nullptr, "Paste"},
     {A::SwitchTape, K::Window, 0, nullptr, nullptr},
+    {A::ZoomIn, K::Window, 0, nullptr, nullptr},
+    {A::ZoomOut, K::Window, 0, nullptr, nullptr},
+    {A::ZoomReset, K::Window, 0, nullptr, nullptr},
 };
 
 constexpr bool InEnumOrder()
@@ -70,7 +73,7 @@ constexpr bool InEnumOrder()
     return true;
 }
 static_assert(InEnumOrder(), "the rows follow the enum");
-static_assert(std::size(Rows) == static_cast<std::size_t>(Action::SwitchTape) + 1,
+static_assert(std::size(Rows) == static_cast<std::size_t>(Action::ZoomReset) + 1,
               "a row for every action");
 
 bool SameName(std::string_view name, const char* rowName)

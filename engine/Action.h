@@ -22,6 +22,9 @@ enum class Action {
     Paste,          // the clipboard's number into the entry
     PasteSelection, // the same from the primary selection (a middle click)
     SwitchTape,     // the Tape window shown or hidden (Ctrl+T)
+    ZoomIn,         // the window drawn one zoom step larger
+    ZoomOut,        // one step smaller
+    ZoomReset,      // back to its design size
 };
 
 // How the engine carries an action out.

@@ -6,9 +6,12 @@ green check mark of the About box's OK key.
 Each key picture is a few polylines in an 18 x 10 grid, the check mark in a
 16 x 16 one; each is rendered at 1x and 2x (for high-DPI screens) with
 supersampled anti-aliasing, and written as PNG with only the standard library.
+The polylines themselves go to strokes.json beside them, from which the
+calculator draws the key pictures at the sizes of its other zoom steps.
 
-    tools/draw-pictures.py              # writes resources/pictures/*.png
+    tools/draw-pictures.py              # writes resources/pictures/*.png, strokes.json
 """
+import json
 import math
 import os
 import struct
@@ -108,6 +111,13 @@ def png(width, height, pixels):
             + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
 
 
+def stroke_table():
+    """The key pictures as the calculator reads them: grid, colour, pen, polylines."""
+    return {name: {"size": list(size), "colour": list(colour), "pen": pen,
+                   "strokes": [[[round(x, 4), round(y, 4)] for x, y in line] for line in strokes]}
+            for name, (strokes, size, colour, pen) in PICTURES.items() if name in KEY_PICTURES}
+
+
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "pictures")
     os.makedirs(folder, exist_ok=True)
@@ -117,6 +127,10 @@ def main():
             with open(path, "wb") as out:
                 out.write(png(size[0] * scale, size[1] * scale,
                               render(strokes, size, colour, pen, scale)))
+    with open(os.path.join(folder, "strokes.json"), "w") as out:
+        pictures = [f" {json.dumps(name)}: {json.dumps(entry, sort_keys=True)}"
+                    for name, entry in sorted(stroke_table().items())]
+        out.write("{\n" + ",\n".join(pictures) + "\n}\n")
 
 
 if __name__ == "__main__":

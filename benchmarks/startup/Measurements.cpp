@@ -23,13 +23,16 @@ double Ms(Clock::duration duration)
 }
 
 // A settings folder of its own for each start, so that every start is a
-// first start and none leaves anything behind.
+// first start (with the settings file given, if any) and none leaves
+// anything behind.
 class TemporaryFolder {
 public:
-    TemporaryFolder()
+    explicit TemporaryFolder(const std::string& settings = std::string())
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "startup-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
+        if (!settings.empty())
+            std::ofstream(m_path + "/tabcal21.INI") << settings;
     }
     ~TemporaryFolder() { std::filesystem::remove_all(m_path); }
     const std::string& Path() const { return m_path; }
@@ -56,7 +59,8 @@ ChildProcess::Environment WithSettingsFolder(const Program& program, const Tempo
 struct StartedProgram {
     StartedProgram(XServerProbe& probe, const Program& program,
                    const std::vector<std::string>& command, Clock::duration patience)
-        : Start(Clock::now()), Child(command, WithSettingsFolder(program, Settings)),
+        : Settings(program.Settings), Start(Clock::now()),
+          Child(command, WithSettingsFolder(program, Settings)),
           Map(probe.WaitForMap(Child.Pid(), Start + patience))
     {
     }

@@ -14,6 +14,7 @@ struct Program {
     std::string Name;
     std::vector<std::string> Command;
     ChildProcess::Environment Environment;
+    std::string Settings;  // the settings file each start finds; empty: none
     // The calculator's Tape window shown from the start, as it comes back
     // when it was shown at the last close: a second window of the program.
     bool TapeShown = false;

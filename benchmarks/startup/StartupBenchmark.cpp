@@ -26,6 +26,7 @@ struct Options {
     int Rounds = 10;       // the first is a warm-up and is not counted
     int KeyRounds = 3;
     int Presses = 210;
+    int Zoom = 100;  // the calculator's stored zoom, in percent
 };
 
 Options ReadOptions(int argc, char** argv)
@@ -46,11 +47,13 @@ Options ReadOptions(int argc, char** argv)
             options.KeyRounds = std::max(1, std::atoi(value));
         else if (name == "--presses")
             options.Presses = std::max(1, std::atoi(value));
+        else if (name == "--zoom")
+            options.Zoom = std::atoi(value);
     }
     if (options.Calculator.empty() || options.Reference.empty()) {
         std::fprintf(stderr,
                      "usage: %s --calculator PATH --reference PATH [--valgrind PATH] [--rounds N]"
-                     " [--key-rounds N] [--presses N]\n",
+                     " [--key-rounds N] [--presses N] [--zoom PERCENT]\n",
                      argv[0]);
         std::exit(2);
     }
@@ -71,10 +74,16 @@ std::vector<Program> Programs(const Options& options, const Desktop& desktop)
     const ChildProcess::Environment plain = {{"XDG_CURRENT_DESKTOP", ""}, {"QT_QPA_PLATFORM", "xcb"}};
     ChildProcess::Environment onDesktop = plain;
     onDesktop[0].second = desktop.CurrentDesktop;
-    std::vector<Program> programs = {{"calculator", {options.Calculator}, onDesktop},
-                                     {"reference", {options.Reference}, plain}};
+    // At 100 % the calculator starts without a settings file, as a first
+    // start does; another zoom comes from its file.
+    const std::string settings = options.Zoom == 100
+                                     ? std::string()
+                                     : "[Form]\nZoom=" + std::to_string(options.Zoom) + "\n";
+    std::vector<Program> programs = {{"calculator", {options.Calculator}, onDesktop, settings},
+                                     {"reference", {options.Reference}, plain, {}}};
     if (!desktop.CurrentDesktop.empty())
-        programs.push_back({"bare on " + desktop.CurrentDesktop, {options.Reference}, onDesktop});
+        programs.push_back(
+            {"bare on " + desktop.CurrentDesktop, {options.Reference}, onDesktop, {}});
     return programs;
 }
 

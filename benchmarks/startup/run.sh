@@ -5,7 +5,7 @@
 # the accessibility bus, so that the GNOME figures are those of a real GNOME
 # desktop), builds, then measures under a virtual X server of its own and a private D-Bus
 # session. Extra arguments go to the probe (--rounds N, --key-rounds N,
-# --presses N). Prints figures; fails nothing but a broken set-up.
+# --presses N, --zoom PERCENT). Prints figures; fails nothing but a broken set-up.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

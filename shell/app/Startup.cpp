@@ -37,17 +37,27 @@ namespace {
 // A secondary window built when it is first opened, then kept hidden between
 // openings, so that it keeps its size, place and scroll position; a start
 // pays for none of it. Closing the main window ends the program even while
-// it is shown.
+// it is shown. `built` finishes it once made.
 template <typename Window>
-std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window)
+std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window,
+                                              std::function<void(Window&)> built = {})
 {
-    return [&window]() -> Window& {
+    return [&window, built]() -> Window& {
         if (!window) {
             window = std::make_unique<Window>();
             window->setAttribute(Qt::WA_QuitOnClose, false);
+            if (built)
+                built(*window);
         }
         return *window;
     };
+}
+
+// The Instructions text is drawn at the main window's zoom, and follows it.
+void FollowZoom(TCalcul& calcul, TInstructions& instructions)
+{
+    instructions.SetZoom(calcul.Options().Zoom);
+    QObject::connect(&calcul, &TCalcul::Zoomed, &instructions, &TInstructions::SetZoom);
 }
 
 // The window's own pictures go to the window system at its first showing,
@@ -127,7 +137,10 @@ void StartProgram(Program& program)
     program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
     TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;
-    windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
+    // Built when the menu first opens it, after the main window.
+    windows.Instructions = BuiltWhenFirstOpened<TInstructions>(
+        program.Instructions,
+        [&program](TInstructions& instructions) { FollowZoom(*program.Calcul, instructions); });
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
     windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
@@ -137,6 +150,11 @@ void StartProgram(Program& program)
     // before the session's end can close the window; the window comes up
     // after it all the same.
     Guard([&] { calcul.FormCreate(); });
+    // The tape's text follows the main window's zoom, as the Instructions do
+    // from their building on.
+    tape.SetZoom(calcul.Options().Zoom);
+    QObject::connect(&calcul, &TCalcul::Zoomed, &calcul,
+                     [&tape](Zoom zoom) { tape.SetZoom(zoom); });
     new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the

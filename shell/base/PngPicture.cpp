@@ -10,15 +10,20 @@ namespace {
 
 void AddPngFile(QIcon& icon, const QString& path)
 {
-    QImageReader reader(path, "png");
-    // With a format given and no guessing, no plugin is asked to read it.
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = ReadPng(path);
     if (!image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
 }
 
 }  // namespace
+
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    // With a format given and no guessing, no plugin is asked to read it.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 void AddPngPicture(QIcon& icon, const QString& path)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 namespace tabulo {
@@ -12,6 +13,8 @@ namespace tabulo {
 // start. As QIcon::addFile does, the picture for a screen of twice the
 // density ("NAME@2x.png") is added beside it when the screen has one.
 void AddPngPicture(QIcon& icon, const QString& path);
+// One file; a null image when it is missing or unreadable.
+QImage ReadPng(const QString& path);
 QIcon PngPicture(const QString& path);
 
 }  // namespace tabulo

@@ -62,7 +62,7 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setFont(ProgramFont(TextPixels, false));
+    SetZoom(Zoom());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +73,11 @@ TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
     // showing corrects for the frame once the window manager has drawn one.
     move(FirstPlace);
     resize(FirstOuterSize);
+}
+
+void TInstructions::SetZoom(Zoom zoom)
+{
+    m_memo->setFont(ProgramFont(zoom.FontPixels(TextPixels), false));
 }
 
 void TInstructions::showEvent(QShowEvent* event)

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "base/Zoom.h"
+
 class QPlainTextEdit;
 class QMoveEvent;
 class QShowEvent;
@@ -19,6 +21,9 @@ public:
 
     // The help text, as the window shows it.
     static QString HelpText();
+
+    // The text follows the main window's zoom; the window keeps its size.
+    void SetZoom(Zoom zoom);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -21,12 +21,20 @@ TapeWindow& TapeKeeper::BuiltWindow()
     if (!m_window) {
         m_file.Load();
         m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey);
+        m_window->SetZoom(m_zoom);
         if (!m_stored)
             m_stored = LoadTapeWindowState();
         if (m_stored->Place)
             m_window->SetPlace(*m_stored->Place);
     }
     return *m_window;
+}
+
+void TapeKeeper::SetZoom(Zoom zoom)
+{
+    m_zoom = zoom;
+    if (m_window)
+        m_window->SetZoom(zoom);
 }
 
 void TapeKeeper::Switch(const QWidget& mainWindow)

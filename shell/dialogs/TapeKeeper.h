@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/Zoom.h"
 #include "settings/TapeFile.h"
 #include "settings/TapeWindowState.h"
 
@@ -39,6 +40,9 @@ public:
     // TapeFile::Save does.
     void SaveTapeFile() { m_file.Save(); }
 
+    // The window's text follows the main window's zoom.
+    void SetZoom(Zoom zoom);
+
     // The window, once it has been shown; null before.
     TapeWindow* Window() const { return m_window.get(); }
 
@@ -53,6 +57,7 @@ private:
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
     bool m_faultReported = false;
+    Zoom m_zoom;
 };
 
 }  // namespace tabulo

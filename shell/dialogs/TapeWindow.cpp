@@ -74,8 +74,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setMaximumBlockCount(static_cast<int>(Tape::LineLimit));
-    // Digits of one width, so that the numbers of a column line up.
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    SetZoom(Zoom());
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->viewport()->installEventFilter(this);
 
@@ -102,6 +101,17 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
 TapeWindow::~TapeWindow()
 {
     m_tape.SetView(nullptr);
+}
+
+void TapeWindow::SetZoom(Zoom zoom)
+{
+    // Digits of one width, so that the numbers of a column line up.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom.Percent() / 100);
+    else
+        font.setPixelSize(zoom.FontPixels(font.pixelSize()));
+    m_text->setFont(font);
 }
 
 void TapeWindow::ShowBeside(const QWidget& mainWindow)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tape.h"
+#include "base/Zoom.h"
 
 class QContextMenuEvent;
 class QPlainTextEdit;
@@ -25,6 +26,8 @@ public:
     ~TapeWindow() override;
 
     QPlainTextEdit* Text() const { return m_text; }
+    // The text follows the main window's zoom; the window keeps its size.
+    void SetZoom(Zoom zoom);
 
     // Shown without taking the focus from the window that has it, at the
     // place it was left, or beside `mainWindow` the first time.

@@ -55,6 +55,15 @@ const ClipboardKey ClipboardKeys[] = {
     {Qt::Key_T, Qt::ControlModifier, A::SwitchTape},
 };
 
+// The zoom keys, with Control and without Alt: Shift may be needed for "+"
+// and, on some layouts, for the digits; the keypad's count too.
+const std::pair<int, Action> ZoomKeys[] = {
+    {Qt::Key_Plus, A::ZoomIn},
+    {Qt::Key_Equal, A::ZoomIn},
+    {Qt::Key_Minus, A::ZoomOut},
+    {Qt::Key_0, A::ZoomReset},
+};
+
 // The key-down route: on the key code alone, whatever the modifiers.
 const std::pair<int, Action> KeyDownRoutes[] = {
     {Qt::Key_I, A::Reciprocal},  {Qt::Key_M, A::ChangeSign},  {Qt::Key_P, A::Pi},
@@ -193,6 +202,18 @@ std::optional<Action> Clipboard(const KeyInput& input)
     return std::nullopt;
 }
 
+std::optional<Action> ZoomKey(const KeyInput& input)
+{
+    if (!(input.Modifiers & Qt::ControlModifier) ||
+        (input.Modifiers & (Qt::AltModifier | Qt::MetaModifier)))
+        return std::nullopt;
+    for (const auto& [key, action] : ZoomKeys) {
+        if (key == input.Key)
+            return action;
+    }
+    return std::nullopt;
+}
+
 std::optional<Action> KeyDown(int key)
 {
     for (const auto& [code, action] : KeyDownRoutes) {
@@ -233,6 +254,8 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
         return {*dialog};
     if (const std::optional<Action> clipboard = Clipboard(input))
         return {{C::Perform, *clipboard}};
+    if (const std::optional<Action> zoom = ZoomKey(input))
+        return {{C::Perform, *zoom}};
 
     std::vector<KeyStep> steps;
     if (const std::optional<Action> action = KeyDown(VirtualKey(input)))

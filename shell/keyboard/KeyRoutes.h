@@ -52,8 +52,9 @@ struct KeyStep {
 // whatever the modifiers; then the accelerators of the key captions; then the
 // typed character ("key press"), which Control suppresses and Alt keeps for
 // the accelerators alone. Copy and paste (Ctrl+C, Ctrl+Insert, Ctrl+V,
-// Shift+Insert) and the tape (Ctrl+T) come right after the dialog keys and
-// do nothing else.
+// Shift+Insert) and the tape (Ctrl+T), then the zoom keys (Ctrl with "+",
+// "=", "-" or "0", on the main keyboard or the keypad), come right after the
+// dialog keys and do nothing else.
 std::vector<KeyStep> RouteKey(const KeyInput& input);
 
 // The first key of the window's own (copy, paste, the tape) that does the

@@ -105,6 +105,15 @@ bool ProfileFile::ReadBool(const QString& section, const QString& key, bool defa
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool ProfileFile::Holds(const QString& section, const QString& key) const
+{
+    try {
+        return m_profile.Value(section, key).has_value();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 QString ProfileFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const
 {

@@ -18,6 +18,9 @@ class ProfileFile {
 public:
     explicit ProfileFile(const QString& fileName);
 
+    // Whether the file has the entry, whatever its value.
+    bool Holds(const QString& section, const QString& key) const;
+
     // A missing file, section or key, a file that cannot be read, or a value
     // that does not read as an integer (ParseIniInteger), gives the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;

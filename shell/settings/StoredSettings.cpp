@@ -10,10 +10,19 @@ namespace {
 
 using Field = std::variant<int StoredSettings::*, bool StoredSettings::*, QString StoredSettings::*>;
 
+// When a save writes an entry.
+enum class Written {
+    Always,
+    // Only when it differs from its default or the file holds it already:
+    // the file of a user who never used it keeps just the entries it had.
+    WhenUsed,
+};
+
 struct StoredEntry {
     const char* Section;
     const char* Key;
     Field Value;
+    Written When = Written::Always;
 };
 
 // Every entry of the file, in the order a new file lists them.
@@ -23,9 +32,22 @@ const StoredEntry Entries[] = {
     {"Form", "Show Hint", &StoredSettings::ShowHint},
     {"Form", "Extended", &StoredSettings::Extended},
     {"Form", "Always on Top", &StoredSettings::AlwaysOnTop},
+    {"Form", "Zoom", &StoredSettings::ZoomPercent, Written::WhenUsed},
     {"Audible", "Warning Beep", &StoredSettings::WarningBeep},
     {"Memory", "Contents", &StoredSettings::MemoryText},
 };
+
+// Whether the save leaves the entry out.
+bool Unused(const StoredEntry& entry, const StoredSettings& settings, const ProfileFile& ini)
+{
+    if (entry.When == Written::Always)
+        return false;
+    const StoredSettings defaults;
+    const bool isDefault = std::visit(
+        [&](auto field) { return settings.*field == defaults.*field; }, entry.Value);
+    return isDefault &&
+           !ini.Holds(QLatin1String(entry.Section), QLatin1String(entry.Key));
+}
 
 template <typename... Ts>
 struct Overload : Ts... {
@@ -63,6 +85,8 @@ void SaveSettings(const StoredSettings& settings)
 {
     ProfileFile ini{QLatin1String(SettingsFileName)};
     for (const StoredEntry& entry : Entries) {
+        if (Unused(entry, settings, ini))
+            continue;
         const QString section = QLatin1String(entry.Section);
         const QString key = QLatin1String(entry.Key);
         std::visit(Overload{

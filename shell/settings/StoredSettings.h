@@ -16,6 +16,7 @@ struct StoredSettings {
     bool ShowHint = true;
     bool Extended = false;
     bool AlwaysOnTop = true;
+    int ZoomPercent = 100;  // the main window's zoom
     bool WarningBeep = true;
     QString MemoryText = QStringLiteral("0");  // the memory register as text
 };

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "base/Zoom.h"
+
 namespace tabulo {
 
 // The light button face and its bevel that the key and panel caption colours
@@ -19,18 +21,31 @@ inline const QColor DarkShadow(105, 105, 105);
 inline const QColor Text(0, 0, 0);
 }  // namespace ClassicColour
 
-// One ring of a bevelled border: light from the top left, dark towards the
-// bottom right for a raised look, the other way round for a lowered one. The
-// edges are filled as one-pixel rectangles, which the raster engine draws
-// many times faster than lines through its stroker, to the same pixels; the
-// bottom right edges, drawn last, take the two corners they share.
+// One ring of a bevelled border, `line` pixels thick inside `ring`: light
+// from the top left, dark towards the bottom right for a raised look, the
+// other way round for a lowered one. The edges are filled as rectangles,
+// which the raster engine draws many times faster than lines through its
+// stroker, to the same pixels; the bottom right edges, drawn last, take the
+// two corners they share.
 inline void DrawBevelRing(QPainter& painter, const QRect& ring, const QColor& topLeft,
-                          const QColor& bottomRight)
+                          const QColor& bottomRight, int line)
 {
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), topLeft);
-    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), topLeft);
-    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
-    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), line), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), line, ring.height()), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom() + 1 - line, ring.width(), line),
+                     bottomRight);
+    painter.fillRect(QRect(ring.right() + 1 - line, ring.top(), line, ring.height()),
+                     bottomRight);
+}
+
+// Ring `ring` (0 the outermost) of a frame drawn inside `outer` at a zoom:
+// from the zoomed edge of the ring to that of the next one.
+inline void DrawZoomedRing(QPainter& painter, const QRect& outer, const Zoom& zoom, int ring,
+                           const QColor& topLeft, const QColor& bottomRight)
+{
+    const int inset = zoom.Length(ring);
+    DrawBevelRing(painter, outer.adjusted(inset, inset, -inset, -inset), topLeft, bottomRight,
+                  zoom.Length(ring + 1) - inset);
 }
 
 }  // namespace tabulo

@@ -16,18 +16,32 @@ const QColor Aqua(0, 255, 255);
 
 }  // namespace
 
-BevelPanel::BevelPanel(const char* objectName, QRect geometry, Qt::Alignment alignment,
-               QColor textColour, QWidget* parent)
-    : QLabel(parent), m_textColour(textColour)
+BevelPanel::BevelPanel(const char* objectName, QRect design, Qt::Alignment alignment,
+                       QColor textColour, QWidget* parent)
+    : QLabel(parent), m_design(design), m_textColour(textColour)
 {
     setAlignment(alignment);
     setObjectName(QLatin1String(objectName));
-    setGeometry(geometry);
+    setGeometry(design);
     setTextFormat(Qt::PlainText);
     setFont(PanelFont());
     setFocusPolicy(Qt::NoFocus);
     // The bevel and the face cover every pixel: nothing beneath is drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BevelPanel::SetZoom(Zoom zoom)
+{
+    m_zoom = zoom;
+    setGeometry(zoom.Place(m_design));
+    setFont(PanelFont(zoom));
+    update();
+}
+
+QRect BevelPanel::ContentRect() const
+{
+    const int frame = m_zoom.Length(2);
+    return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void BevelPanel::SetCaption(const QString& caption)
@@ -58,11 +72,10 @@ void BevelPanel::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        const QRect outer = rect();
-        const QRect inner = outer.adjusted(1, 1, -1, -1);
         painter.fillRect(ContentRect(), Aqua);
-        DrawBevelRing(painter, outer, ClassicColour::Shadow, ClassicColour::Highlight);
-        DrawBevelRing(painter, inner, ClassicColour::Shadow, ClassicColour::Highlight);
+        for (int ring : {0, 1})
+            DrawZoomedRing(painter, rect(), m_zoom, ring, ClassicColour::Shadow,
+                           ClassicColour::Highlight);
         const QRect caption = CaptionRect();
         painter.setClipRect(ContentRect());
         painter.setFont(font());

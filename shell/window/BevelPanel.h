@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "base/Zoom.h"
+
 namespace tabulo {
 
 // A one-line caption in a lowered two-part bevel on an aqua ground: the
@@ -12,15 +14,19 @@ namespace tabulo {
 class BevelPanel : public QLabel {
     Q_OBJECT
 public:
-    BevelPanel(const char* objectName, QRect geometry, Qt::Alignment alignment, QColor textColour,
-           QWidget* parent);
+    // `design` is its place at 100 %.
+    BevelPanel(const char* objectName, QRect design, Qt::Alignment alignment, QColor textColour,
+               QWidget* parent);
+
+    // Places the panel, and sizes its caption and bevel, at a zoom.
+    void SetZoom(Zoom zoom);
 
     // The caption exactly as given, spaces included.
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
     // Where the caption can be drawn clear of the bevel.
-    QRect ContentRect() const { return rect().adjusted(2, 2, -2, -2); }
+    QRect ContentRect() const;
     // What the caption covers, trailing spaces included.
     QRect CaptionRect() const;
 
@@ -37,7 +43,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QRect m_design;
     QColor m_textColour;
+    Zoom m_zoom;
 };
 
 }  // namespace tabulo

@@ -25,7 +25,7 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     // The face and the bevel cover every pixel: nothing beneath is drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
-        m_picture = PngPicture(QLatin1String(row.Picture));
+        m_picture.emplace(QLatin1String(row.Picture), PictureSize);
     setAccessibleName(row.AccessibleName
                           ? QCoreApplication::translate("tabulo::KeyTable", row.AccessibleName)
                           : ShownCaption());
@@ -36,6 +36,14 @@ void KeyButton::SetCaption(const QString& caption)
     m_caption = caption;
     if (!m_row.AccessibleName)
         setAccessibleName(ShownCaption());
+    update();
+}
+
+void KeyButton::SetZoom(tabulo::Zoom zoom)
+{
+    m_zoom = zoom;
+    setGeometry(zoom.Place(QRect(m_row.Left, m_row.Top, m_row.Width, m_row.Height)));
+    setFont(KeyCaptionFont(zoom));
     update();
 }
 
@@ -55,9 +63,9 @@ QChar KeyButton::Accelerator() const
 
 QRect KeyButton::FaceRect() const
 {
-    const QSize size = m_picture.isNull()
-        ? QSize(fontMetrics().horizontalAdvance(ShownCaption()), fontMetrics().height())
-        : PictureSize;
+    const QSize size = m_picture
+        ? m_picture->Size(m_zoom)
+        : QSize(fontMetrics().horizontalAdvance(ShownCaption()), fontMetrics().height());
     const QRect content = ContentRect();
     return QRect(content.left() + (content.width() - size.width()) / 2,
                  content.top() + (content.height() - size.height()) / 2, size.width(),
@@ -66,7 +74,7 @@ QRect KeyButton::FaceRect() const
 
 QSize KeyButton::sizeHint() const
 {
-    return QSize(m_row.Width, m_row.Height);
+    return m_zoom.Size(QSize(m_row.Width, m_row.Height));
 }
 
 void KeyButton::paintEvent(QPaintEvent*)
@@ -77,9 +85,9 @@ void KeyButton::paintEvent(QPaintEvent*)
         DrawFrame(painter);
         QRect face = FaceRect();
         if (isDown())
-            face.translate(1, 1);
-        if (!m_picture.isNull()) {
-            painter.drawPixmap(face, m_picture.pixmap(PictureSize, devicePixelRatioF()));
+            face.translate(m_zoom.Length(1), m_zoom.Length(1));
+        if (m_picture) {
+            painter.drawPixmap(face.topLeft(), m_picture->At(m_zoom, devicePixelRatioF()));
             return;
         }
         painter.setFont(font());
@@ -89,20 +97,15 @@ void KeyButton::paintEvent(QPaintEvent*)
     });
 }
 
-void KeyButton::DrawBevel(QPainter& painter, const QRect& outer) const
+void KeyButton::DrawBevel(QPainter& painter, int ring) const
 {
     const QColor& light = ClassicColour::Highlight;
     const QColor& face = ClassicColour::Face;
     const QColor& dark = ClassicColour::Shadow;
     const QColor& shadow = ClassicColour::DarkShadow;
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    if (isDown()) {
-        DrawBevelRing(painter, outer, shadow, light);
-        DrawBevelRing(painter, inner, dark, face);
-    } else {
-        DrawBevelRing(painter, outer, light, shadow);
-        DrawBevelRing(painter, inner, face, dark);
-    }
+    const bool down = isDown();
+    DrawZoomedRing(painter, rect(), m_zoom, ring, down ? shadow : light, down ? light : shadow);
+    DrawZoomedRing(painter, rect(), m_zoom, ring + 1, down ? dark : face, down ? face : dark);
 }
 
 }  // namespace tabulo

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QIcon>
 #include <QString>
 
-#include <string>
+#include <optional>
 
+#include "window/KeyPicture.h"
 #include "window/KeyTable.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 
@@ -30,6 +31,9 @@ public:
     // The lower-cased character after the first "&", or a null character.
     QChar Accelerator() const;
 
+    // Places the key, and sizes its caption, picture and bevel, at a zoom.
+    void SetZoom(tabulo::Zoom zoom);
+
     // Where a caption or picture can be drawn clear of the frame.
     virtual QRect ContentRect() const = 0;
     // What the caption or picture covers when the key is up.
@@ -40,13 +44,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void DrawFrame(QPainter& painter) const = 0;
-    // The classic raised face, or sunken while the key is held down.
-    void DrawBevel(QPainter& painter, const QRect& outer) const;
+    // The classic raised face, or sunken while the key is held down, inside
+    // the frame's rings from `ring` on.
+    void DrawBevel(QPainter& painter, int ring) const;
+    const tabulo::Zoom& Zoom() const { return m_zoom; }
 
 private:
     const KeyRow& m_row;
     QString m_caption;
-    QIcon m_picture;
+    std::optional<KeyPicture> m_picture;
+    tabulo::Zoom m_zoom;
 };
 
 }  // namespace tabulo

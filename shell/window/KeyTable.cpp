@@ -137,16 +137,16 @@ QColor GroupColour(KeyGroup group)
     return QColor(0, 0, 0);
 }
 
-QFont KeyCaptionFont()
+QFont KeyCaptionFont(Zoom zoom)
 {
     // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a
     // 23 px key; the geometry tests check every caption against its key.
-    return ProgramFont(10, true);
+    return ProgramFont(zoom.FontPixels(10), true);
 }
 
-QFont PanelFont()
+QFont PanelFont(Zoom zoom)
 {
-    return ProgramFont(11, true);
+    return ProgramFont(zoom.FontPixels(11), true);
 }
 
 }  // namespace tabulo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "base/Zoom.h"
 
 namespace tabulo {
 
@@ -42,8 +43,9 @@ QChar AcceleratorOf(const QString& caption);
 QColor GroupColour(KeyGroup group);
 
 // The bold sans of the key captions, sized so that every caption fits its key,
-// and the slightly larger one of the display and indicator.
-QFont KeyCaptionFont();
-QFont PanelFont();
+// and the slightly larger one of the display and indicator; both grow with
+// the window's zoom.
+QFont KeyCaptionFont(Zoom zoom = Zoom());
+QFont PanelFont(Zoom zoom = Zoom());
 
 }  // namespace tabulo

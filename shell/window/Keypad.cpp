@@ -7,6 +7,7 @@
 #include "base/ErrorReport.h"
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
+#include "window/KeyButton.h"
 #include "window/KeyTable.h"
 #include "window/PushKey.h"
 #include "window/SurfaceKey.h"
@@ -50,6 +51,14 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_equals->setFocus(Qt::OtherFocusReason);
     m_tabOrder = {m_resultPanel, m_mempanel, m_equals, Key(Action::Clear),
                   Key(Action::ClearEntry), Key(Action::SwitchLayout)};
+}
+
+void Keypad::SetZoom(Zoom zoom)
+{
+    m_mempanel->SetZoom(zoom);
+    m_resultPanel->SetZoom(zoom);
+    for (KeyButton* key : m_keys)
+        key->SetZoom(zoom);
 }
 
 KeyButton* Keypad::Key(Action action) const

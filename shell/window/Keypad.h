@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "base/Zoom.h"
 
 class QWidget;
 
@@ -26,6 +27,9 @@ class Keypad {
 
 public:
     Keypad(QWidget& window, const std::function<void(Action)>& perform);
+
+    // Places and sizes the panels and keys at a zoom.
+    void SetZoom(Zoom zoom);
 
     // The key that does this action, or null when no key does.
     KeyButton* Key(Action action) const;

@@ -33,23 +33,24 @@ void PushKey::SetDefault(bool isDefault)
 
 QRect PushKey::ContentRect() const
 {
-    const int frame = m_default ? 3 : 2;
+    const int frame = Zoom().Length(m_default ? 3 : 2);
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void PushKey::DrawFrame(QPainter& painter) const
 {
-    QRect bevel = rect();
-    if (m_default) {
-        DrawBevelRing(painter, bevel, ClassicColour::DarkShadow, ClassicColour::DarkShadow);
-        bevel.adjust(1, 1, -1, -1);
-    }
-    DrawBevel(painter, bevel);
+    if (m_default)
+        DrawZoomedRing(painter, rect(), Zoom(), 0, ClassicColour::DarkShadow,
+                       ClassicColour::DarkShadow);
+    DrawBevel(painter, m_default ? 1 : 0);
     if (hasFocus()) {
-        QPen dots(ClassicColour::Text);
+        const int line = Zoom().Line();
+        QPen dots(ClassicColour::Text, line);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
-        painter.drawRect(ContentRect().adjusted(0, 0, -1, -1));
+        // The pen straddles its path: half a line in, the dots lie inside.
+        const qreal half = line / 2.0;
+        painter.drawRect(QRectF(ContentRect()).adjusted(half, half, -half, -half));
     }
 }
 

@@ -10,12 +10,13 @@ SurfaceKey::SurfaceKey(const KeyRow& row, QWidget* parent) : KeyButton(row, pare
 
 QRect SurfaceKey::ContentRect() const
 {
-    return rect().adjusted(2, 2, -2, -2);
+    const int frame = Zoom().Length(2);
+    return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void SurfaceKey::DrawFrame(QPainter& painter) const
 {
-    DrawBevel(painter, rect());
+    DrawBevel(painter, 0);
 }
 
 }  // namespace tabulo

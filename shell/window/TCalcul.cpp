@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -98,6 +99,9 @@ void TCalcul::Perform(Action action)
         if (m_tape)
             m_tape->Switch(*this);
         return;
+    case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
+    case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
+    case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;
     default: m_calculator.Perform(action); return;
     }
 }
@@ -155,6 +159,11 @@ void TCalcul::ApplySettings(const StoredSettings& settings)
     options.AudibleWarning = settings.WarningBeep;
     options.ShowHint = settings.ShowHint;
     options.Extended = settings.Extended;
+    // A stored zoom that does not fit the screen is never applied; the
+    // window is then placed at its zoomed size.
+    const tabulo::Zoom zoom = tabulo::Zoom::NearestStep(settings.ZoomPercent);
+    if (Fits(zoom))
+        options.Zoom = zoom;
     SetOptions(options);
     // An unreadable memory text is reported now and leaves the memory
     // empty; every other setting still takes its stored value.
@@ -205,6 +214,7 @@ StoredSettings TCalcul::CurrentSettings() const
     settings.AlwaysOnTop = m_options.AlwaysOnTop;
     settings.WarningBeep = m_options.AudibleWarning;
     settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
+    settings.ZoomPercent = m_options.Zoom.Percent();
     return settings;
 }
 
@@ -216,13 +226,18 @@ void TCalcul::ShowTrigButtonClick()
 
 void TCalcul::SetOptions(const WindowOptions& options)
 {
+    const bool rezoomed = options.Zoom != m_options.Zoom;
     m_options = options;
     if (options.AlwaysOnTop != StaysOnTop())
         KeepOnTop(options.AlwaysOnTop);
     if (!options.ShowHint)
         QToolTip::hideText();
+    if (rezoomed)
+        m_keypad->SetZoom(options.Zoom);
     ShowLayout(options.Extended);
     m_menu->ShowOptions(options);
+    if (rezoomed)
+        emit Zoomed(options.Zoom);
     // Last: switching the beeps on beeps.
     m_calculator.SetAudibleWarning(options.AudibleWarning);
 }
@@ -248,9 +263,38 @@ void TCalcul::KeepOnTop(bool on)
 
 void TCalcul::ShowLayout(bool extended)
 {
-    setFixedSize(ClientWidth, extended ? ExtendedHeight : CompactHeight);
+    const int height = extended ? ExtendedHeight : CompactHeight;
+    setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, height)));
     Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
+}
+
+bool TCalcul::Fits(tabulo::Zoom zoom) const
+{
+    const QScreen* place = screen();
+    // Before the first showing, the screen where the window will stand.
+    if (!m_shown && m_placesOwnWindows) {
+        if (const QScreen* stored = QGuiApplication::screenAt(m_storedPlace))
+            place = stored;
+    }
+    if (!place)
+        return true;
+    // Before the first showing the frame is not known yet: the client area alone.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize needed = zoom.Size(QSize(ClientWidth, ExtendedHeight)) + frame;
+    const QSize room = place->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)
+{
+    if (!zoom || !Fits(*zoom)) {
+        m_calculator.WarningBeep();
+        return;
+    }
+    WindowOptions options = m_options;
+    options.Zoom = *zoom;
+    SetOptions(options);
 }
 
 bool TCalcul::event(QEvent* event)
@@ -292,6 +336,25 @@ void TCalcul::contextMenuEvent(QContextMenuEvent* event)
     Guard([&] {
         m_menu->PopupCalcMenu(event->globalPos());
         event->accept();
+    });
+}
+
+void TCalcul::wheelEvent(QWheelEvent* event)
+{
+    Guard([&] {
+        if (!(event->modifiers() & Qt::ControlModifier)) {
+            m_wheelTurn = 0;
+            event->ignore();
+            return;
+        }
+        event->accept();
+        // Fine-grained wheels and touch pads report parts of a notch.
+        constexpr int Notch = 120;
+        m_wheelTurn += event->angleDelta().y();
+        for (; m_wheelTurn >= Notch; m_wheelTurn -= Notch)
+            Perform(Action::ZoomIn);
+        for (; m_wheelTurn <= -Notch; m_wheelTurn += Notch)
+            Perform(Action::ZoomOut);
     });
 }
 

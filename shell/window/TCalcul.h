@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Action.h"
@@ -31,6 +32,7 @@ struct StoredSettings;
 class TCalcul : public QWidget {
     Q_OBJECT
 public:
+    // The client area at 100 %; the zoom multiplies it.
     static constexpr int ClientWidth = 148;
     static constexpr int CompactHeight = 144;
     static constexpr int ExtendedHeight = 224;
@@ -64,6 +66,9 @@ public:
     void SetOptions(const WindowOptions& options);
     // Whether the window asks to stay above the others now.
     bool StaysOnTop() const;
+    // Whether the window at a zoom, in either layout and with its frame,
+    // fits the available area of its screen.
+    bool Fits(tabulo::Zoom zoom) const;
 
     // The settings load and save; both throw on a fault, which the caller
     // reports. A load reports an unreadable memory text itself and goes on.
@@ -82,6 +87,8 @@ public:
 signals:
     // After each warning beep; lets a listener count them.
     void Beeped();
+    // The window was drawn at another zoom.
+    void Zoomed(tabulo::Zoom zoom);
 
 protected:
     bool event(QEvent* event) override;
@@ -90,6 +97,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl with the wheel zooms, a step a notch.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ApplySettings(const StoredSettings& settings);
@@ -97,6 +106,9 @@ private:
     void KeepOnTop(bool on);
     void ShowLayout(bool extended);
     void PlaceWindow();
+    // A zoom key: to that step, or a warning beep and no change where there
+    // is no step or the window would not fit.
+    void ZoomTo(std::optional<tabulo::Zoom> zoom);
 
     Calculator& m_calculator;
     WindowOptions m_options;
@@ -112,6 +124,7 @@ private:
     QPoint m_storedPlace;          // Left and Top as read
     bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
     bool m_shown = false;          // the window was shown once
+    int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     bool m_saveFailed = false;     // a close was abandoned for a failed save
     bool m_sessionEnding = false;  // EndSession is closing the window
 };

@@ -117,6 +117,14 @@ QWidget* ProgramFixture::Control(const QString& objectName)
     return control;
 }
 
+std::vector<QWidget*> ProgramFixture::PanelsAndKeys()
+{
+    std::vector<QWidget*> controls{Window().Mempanel(), Window().ResultPanel()};
+    for (KeyButton* key : Window().Keys())
+        controls.push_back(key);
+    return controls;
+}
+
 QString ProgramFixture::FocusName() const
 {
     QWidget* focused = QApplication::focusWidget();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "RecordingErrorBox.h"
 #include "TemporaryConfigHome.h"
@@ -43,6 +44,8 @@ protected:
 
     KeyButton* Key(const QString& objectName);
     QWidget* Control(const QString& objectName);
+    // The indicator, the display and the 41 keys.
+    std::vector<QWidget*> PanelsAndKeys();
     QString FocusName() const;
 
     // What a screen reader reads from the display and from the indicator.

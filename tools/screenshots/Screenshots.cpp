@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tabulo-screenshots DIR: pictures of the two layouts, compact.png and
-// extended.png, drawn by the offscreen platform from a start without settings.
+// tabulo-screenshots DIR [ZOOM]: pictures of the two layouts, compact.png and
+// extended.png, drawn by the offscreen platform from a start without
+// settings, at 100 % or at the zoom step ZOOM (in percent), reached by the
+// zoom key's own action.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -14,15 +16,26 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tabulo-screenshots DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tabulo-screenshots DIR [ZOOM]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int zoom = argc == 3 ? QByteArray(argv[2]).toInt() : 100;
     // Never the user's own settings: a fresh folder, left behind unread.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
+    // A screen on which every zoom step fits.
+    QFile screen(config.filePath(QStringLiteral("screen.json")));
+    if (!screen.open(QIODevice::WriteOnly) ||
+        screen.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840,)"
+                     R"( "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0) {
+        std::fprintf(stderr, "tabulo-screenshots: cannot write %s\n",
+                     qPrintable(screen.fileName()));
+        return 1;
+    }
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
 
@@ -30,6 +43,16 @@ int main(int argc, char** argv)
     tabulo::StartProgram(program);
     tabulo::TCalcul& window = *program.Calcul;
     using tabulo::Action;
+    while (window.Options().Zoom.Percent() < zoom) {
+        const int before = window.Options().Zoom.Percent();
+        window.Perform(Action::ZoomIn);
+        if (window.Options().Zoom.Percent() == before)
+            break;
+    }
+    if (window.Options().Zoom.Percent() != zoom) {
+        std::fprintf(stderr, "tabulo-screenshots: %s is no zoom step\n", argv[2]);
+        return 2;
+    }
     for (Action action : {Action::Digit1, Action::Digit2, Action::Add, Action::Digit7, Action::Equals,
                           Action::MemoryPlus, Action::Digit3, Action::Multiply})
         window.Perform(action);

@@ -60,13 +60,6 @@ protected:
         Stroke(Qt::Key_F8);
         ASSERT_EQ(Indicator(), "M");
     }
-    std::vector<QWidget*> Controls()
-    {
-        std::vector<QWidget*> controls{Window().Mempanel(), Window().ResultPanel()};
-        for (KeyButton* key : Window().Keys())
-            controls.push_back(key);
-        return controls;
-    }
 
     // Ink on a face, as readable as the ink's colour allows, and darker.
     static void ExpectReadable(const QColor& ink, const QColor& face)
@@ -84,7 +77,7 @@ TEST_F(DarkPaletteTest, TheWindowLooksTheSameUnderADarkPalette)
     const DarkApplicationPalette darkPalette;
     const QImage dark = Window().grab().toImage();
     dark.save(QDir::current().filePath("calcul-dark-palette.png"));
-    for (QWidget* control : Controls()) {
+    for (QWidget* control : PanelsAndKeys()) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(dark.copy(control->geometry()), light.copy(control->geometry()));
     }

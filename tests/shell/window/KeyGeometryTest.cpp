@@ -18,14 +18,6 @@ namespace {
 
 class KeyGeometryTest : public CalculFixture {
 protected:
-    std::vector<QWidget*> Controls()
-    {
-        std::vector<QWidget*> controls{Window().Mempanel(), Window().ResultPanel()};
-        for (KeyButton* key : Window().Keys())
-            controls.push_back(key);
-        return controls;
-    }
-
     void SaveScreenshot(const QString& name)
     {
         Window().grab().save(QDir::current().filePath(name));
@@ -50,7 +42,7 @@ TEST_F(KeyGeometryTest, EveryControlLiesInsideTheExtendedClientArea)
     Type("n");
     ASSERT_EQ(Window().size(), QSize(TCalcul::ClientWidth, TCalcul::ExtendedHeight));
     SaveScreenshot("calcul-extended.png");
-    for (QWidget* control : Controls()) {
+    for (QWidget* control : PanelsAndKeys()) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(Window().rect().contains(control->geometry()));
         EXPECT_FALSE(control->visibleRegion().isEmpty());
@@ -59,7 +51,7 @@ TEST_F(KeyGeometryTest, EveryControlLiesInsideTheExtendedClientArea)
 
 TEST_F(KeyGeometryTest, NoTwoControlsOverlap)
 {
-    const std::vector<QWidget*> controls = Controls();
+    const std::vector<QWidget*> controls = PanelsAndKeys();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
@@ -74,7 +66,7 @@ TEST_F(KeyGeometryTest, CompactLayoutCutsBetweenWholeRows)
     ASSERT_EQ(Window().size(), QSize(TCalcul::ClientWidth, TCalcul::CompactHeight));
     SaveScreenshot("calcul-compact.png");
     int shown = 0;
-    for (QWidget* control : Controls()) {
+    for (QWidget* control : PanelsAndKeys()) {
         SCOPED_TRACE(control->objectName().toStdString());
         const QRect place = control->geometry();
         const bool inside = Window().rect().contains(place);

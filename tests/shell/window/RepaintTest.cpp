@@ -79,5 +79,13 @@ TEST_F(RepaintTest, AfterAnErrorBoxToo)
     ExpectEachKeyRepaintsOnlyWhatItChanged();
 }
 
+TEST_F(RepaintTest, AtTwiceTheSizeToo)
+{
+    for (int step = 0; step < 4; ++step)
+        Stroke(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("+"));
+    ASSERT_EQ(Window().Options().Zoom.Percent(), 200);
+    ExpectEachKeyRepaintsOnlyWhatItChanged();
+}
+
 }  // namespace
 }  // namespace tabulo
