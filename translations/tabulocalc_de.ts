@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Strg+T öffnet den Rechenstreifen neben dem Rechner, und Strg+T schließt ihn wieder, in beiden Fenstern. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach =, die Speichertasten, Fehlermeldungen und eine gestrichelte Linie, wo Löschen neu beginnt. Sie können weiter in den Rechner tippen, während er offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); ein Rechtsklick dort bietet Kopieren, Alles auswählen und Rechenstreifen löschen. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Strg+Plus (oder Strg+=) zeichnet den ganzen Rechner eine Stufe größer, bis zur vierfachen Größe, wo der Bildschirm Platz hat, und Strg+Minus eine Stufe kleiner; Strg+0 bringt ihn auf seine normale Größe zurück. Strg mit dem Mausrad über dem Rechner bewirkt dasselbe. Diese Anleitung und der Rechenstreifen wachsen mit, und beim nächsten Start hat der Rechner wieder dieselbe Größe.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>

@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+T abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, la cierra. La cinta anota cada paso a medida que lo da: cada número con su operador o su función, los resultados tras =, las teclas de memoria, los mensajes de error y una línea de guiones donde Borrar empieza de nuevo. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); un clic derecho en ella ofrece Copiar, Seleccionar todo y Borrar la cinta. Las últimas 1&#xa0;000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+Más (o Ctrl+=) dibuja toda la calculadora un paso más grande, hasta cuatro veces su tamaño si la pantalla tiene sitio, y Ctrl+Menos un paso más pequeña; Ctrl+0 le devuelve su tamaño normal. Ctrl con la rueda del ratón sobre la calculadora hace lo mismo. Estas instrucciones y la cinta crecen con ella, y la calculadora se inicia con el mismo tamaño la próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>

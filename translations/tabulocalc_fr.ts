@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+T ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, la ferme. La bande note chaque étape au fur et à mesure&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après =, les touches mémoire, les messages d&apos;erreur, et une ligne de tirets là où Effacer repart de zéro. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; un clic droit y propose Copier, Tout sélectionner et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (d&apos;habitude ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+Plus (ou Ctrl+=) agrandit toute la calculatrice d&apos;un cran, jusqu&apos;à quatre fois sa taille si l&apos;écran a la place, et Ctrl+Moins la réduit d&apos;un cran&#xa0;; Ctrl+0 lui rend sa taille normale. Ctrl avec la molette de la souris au-dessus de la calculatrice fait de même. Ce mode d&apos;emploi et la bande grandissent avec elle, et la calculatrice redémarre à la même taille la fois suivante.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>

@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+T apre il nastro accanto alla calcolatrice, e Ctrl+T di nuovo, in una qualsiasi delle due finestre, lo chiude. Il nastro annota ogni passo man mano che lo si compie: ogni numero con il suo operatore o la sua funzione, i risultati dopo =, i tasti della memoria, i messaggi di errore e una riga tratteggiata dove Cancella riparte da zero. Si può continuare a digitare nella calcolatrice mentre è aperto. Fare clic nel nastro per selezionare e copiare righe (Ctrl+A, Ctrl+C); un clic destro lì offre Copia, Seleziona tutto e Cancella nastro. Le ultime 1&#xa0;000 righe vengono conservate tra un avvio e l&apos;altro, in tabulocalc/tape.txt nella cartella di stato (di solito ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+Più (o Ctrl+=) disegna l&apos;intera calcolatrice un passo più grande, fino a quattro volte la sua dimensione se lo schermo ha spazio, e Ctrl+Meno un passo più piccola; Ctrl+0 la riporta alla dimensione normale. Ctrl con la rotellina del mouse sopra la calcolatrice fa lo stesso. Queste istruzioni e il nastro crescono con essa, e la calcolatrice si riavvia con la stessa dimensione la volta successiva.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>

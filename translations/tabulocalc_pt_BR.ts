@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+T abre a fita ao lado da calculadora, e Ctrl+T de novo, em qualquer uma das janelas, a fecha. A fita anota cada passo à medida que você o dá: cada número com seu operador ou sua função, os resultados depois de =, as teclas de memória, as mensagens de erro e uma linha tracejada onde Limpar recomeça. Você pode continuar digitando na calculadora enquanto ela está aberta. Clique na fita para selecionar e copiar linhas (Ctrl+A, Ctrl+C); um clique direito nela oferece Copiar, Selecionar tudo e Limpar fita. As últimas 1&#xa0;000 linhas são mantidas entre as execuções, em tabulocalc/tape.txt na sua pasta de estado (normalmente ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+Mais (ou Ctrl+=) desenha a calculadora inteira um passo maior, até quatro vezes o seu tamanho se a tela tiver espaço, e Ctrl+Menos um passo menor; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>

@@ -382,6 +382,11 @@
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+T открывает ленту рядом с калькулятором, а повторное Ctrl+T в любом из двух окон закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете: каждое число с его оператором или функцией, результаты после =, клавиши памяти, сообщения об ошибках и пунктирную линию там, где «Очистить» начинает всё сначала. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); щелчок правой кнопкой там предлагает «Копировать», «Выделить всё» и «Очистить ленту». Последние 1&#xa0;000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
     </message>
+    <message>
+        <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+Плюс (или Ctrl+=) рисует весь калькулятор на шаг крупнее, вплоть до четырёхкратного размера, если на экране есть место, а Ctrl+Минус — на шаг мельче; Ctrl+0 возвращает обычный размер. Ctrl с колёсиком мыши над калькулятором делает то же самое. Эта инструкция и лента растут вместе с ним, и в следующий раз калькулятор запустится того же размера.</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindow</name>
