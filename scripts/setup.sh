@@ -10,6 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     cmake ninja-build g++ \
     libgtest-dev libgmock-dev libbenchmark-dev \
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     fonts-dejavu-core \
     locales \
     xvfb x11-utils openbox weston qt6-wayland xdotool xclip libsm-dev

@@ -13,6 +13,7 @@
 #include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
+#include "app/Translations.h"
 #include "base/ApplicationNames.h"
 #include "base/ErrorReport.h"
 #include "base/PngPicture.h"
@@ -131,6 +132,7 @@ void StartProgram(Program& program)
     QGuiApplication::setDesktopFileName(QLatin1String(ApplicationId));
     QApplication::setWindowIcon(ApplicationIcon());
 
+    program.Language = InstallUserLanguage();
     InstallAccessibility();
     program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
     TapeKeeper& tape = *program.TapeFiles;

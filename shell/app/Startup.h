@@ -12,11 +12,13 @@ class TAboutCalc;
 class TCalcul;
 class TInstructions;
 class TapeKeeper;
+class Translations;
 
-// The program's one calculator and its three windows, alive until the
-// program ends once built; the Instructions and About windows are built when
-// the menu first opens them.
+// The program's language, its one calculator and its three windows, alive
+// until the program ends once built; the Instructions and About windows are
+// built when the menu first opens them.
 struct Program {
+    std::unique_ptr<Translations> Language;  // none for English
     Calculator Engine;
     // Every step the calculator takes, written down; its file and window.
     tabulo::Tape Tape;
@@ -30,11 +32,11 @@ struct Program {
 };
 
 // Everything before the event loop, wired here alone and in the order it
-// runs: the application's names and icon, what screen readers see, the main
-// window on the calculator and the secondary windows, its settings loaded,
-// its keyboard filter, the end of the session and the save at an exit
-// without a close, then the window shown; the Tape window comes back
-// after the first paint when it was shown at the last close.
+// runs: the application's names and icon, the user's language, what screen
+// readers see, the main window on the calculator and the secondary windows,
+// its settings loaded, its keyboard filter, the end of the session and the
+// save at an exit without a close, then the window shown; the Tape window
+// comes back after the first paint when it was shown at the last close.
 void StartProgram(Program& program);
 
 }  // namespace tabulo

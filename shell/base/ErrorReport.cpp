@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "Cp1252.h"
 #include "Faults.h"
 #include "base/ApplicationNames.h"
+#include "settings/WriteFailure.h"
 
 namespace tabulo {
 namespace {
@@ -123,6 +125,20 @@ void CancelMouseGesture()
     }
 }
 
+// The box's text: in the user's language where the shell wrote it, the
+// engine's messages in English.
+QString BoxText(const std::exception& fault)
+{
+    if (const auto* failure = dynamic_cast<const WriteFailure*>(&fault)) {
+        const QString text =
+            QCoreApplication::translate("tabulo::ErrorReport", "Unable to write to %1")
+                .arg(failure->FileName());
+        return QString::fromStdString(ErrorBoxText(text.toStdString()));
+    }
+    // The engine's messages come in its code page.
+    return QString::fromStdString(Cp1252ToUtf8(ErrorBoxText(fault.what())));
+}
+
 }  // namespace
 
 void InstallErrorBox(ErrorBox* box)
@@ -133,8 +149,7 @@ void InstallErrorBox(ErrorBox* box)
 void ReportError(const std::exception& fault)
 {
     CancelMouseGesture();
-    const std::string text = Cp1252ToUtf8(ErrorBoxText(fault.what()));
-    g_errorBox->Show(QLatin1String(ApplicationTitle), QString::fromStdString(text));
+    g_errorBox->Show(QLatin1String(ApplicationTitle), BoxText(fault));
 }
 
 }  // namespace tabulo

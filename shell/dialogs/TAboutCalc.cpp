@@ -28,15 +28,19 @@ struct LabelLine {
     const char* objectName;
     int left, top, width, height;
     const char* text;  // UTF-8
+    bool notice;       // translated; the product and its version are not
 };
 
 constexpr LabelLine Lines[] = {
-    {"ProductName", 4, 8, 159, 13, "Tabulo Calculator for Windows"},
-    {"Version", 4, 28, 65, 13, "Version 2.1"},
-    {"Copyright", 4, 47, 176, 13, "\u00a9 2026 the Tabulo developers"},
-    {"Label1", 4, 76, 154, 13, "Free software under the"},
-    {"Label2", 4, 92, 165, 13, "GNU GPL, version 3 or later;"},
-    {"Label3", 4, 108, 140, 13, "with NO WARRANTY."},
+    {"ProductName", 4, 8, 159, 13, "Tabulo Calculator for Windows", false},
+    {"Version", 4, 28, 65, 13, "Version 2.1", false},
+    {"Copyright", 4, 47, 176, 13,
+     QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "\u00a9 2026 the Tabulo developers"), true},
+    {"Label1", 4, 76, 154, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "Free software under the"),
+     true},
+    {"Label2", 4, 92, 165, 13,
+     QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "GNU GPL, version 3 or later;"), true},
+    {"Label3", 4, 108, 140, 13, QT_TRANSLATE_NOOP("tabulo::TAboutCalc", "with NO WARRANTY."), true},
 };
 
 constexpr QSize ClientSize(192, 163);
@@ -49,15 +53,15 @@ constexpr int SmallestFontPixels = 7;
 // The largest bold sans size, up to the box's own 11 pixels, at which every
 // line fits inside the panel's bevel; the fonts at hand are wider than the
 // box was drawn for.
-QFont LabelFont(int room)
+QFont LabelFont(const QStringList& texts, int room)
 {
     QFont font;
     for (int pixels = LargestFontPixels; pixels >= SmallestFontPixels; --pixels) {
         font = ProgramFont(pixels, true);
         const QFontMetrics metrics(font);
         bool fits = metrics.height() <= 13;
-        for (const LabelLine& line : Lines)
-            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(line.text)) <= room;
+        for (const QString& text : texts)
+            fits = fits && metrics.horizontalAdvance(text) <= room;
         if (fits)
             break;
     }
@@ -71,7 +75,7 @@ TAboutCalc::TAboutCalc(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("AboutCalc");
-    setWindowTitle("About TabuloCalc");
+    setWindowTitle(tr("About TabuloCalc"));
     setModal(true);
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -86,10 +90,14 @@ TAboutCalc::TAboutCalc(QWidget* parent)
 
     const int bevel = panel->frameWidth();
     const int room = PanelRect.width() - 2 * bevel - Lines[0].left;
-    const QFont font = LabelFont(room);
+    QStringList texts;
+    for (const LabelLine& line : Lines)
+        texts << (line.notice ? tr(line.text) : QString::fromUtf8(line.text));
+    const QFont font = LabelFont(texts, room);
     const QFontMetrics metrics(font);
-    for (const LabelLine& line : Lines) {
-        auto* label = new QLabel(QString::fromUtf8(line.text), panel);
+    for (int i = 0; i < texts.size(); ++i) {
+        const LabelLine& line = Lines[i];
+        auto* label = new QLabel(texts[i], panel);
         label->setObjectName(line.objectName);
         label->setFont(font);
         // The drawn widths belong to the original font; a wider text widens
@@ -98,7 +106,7 @@ TAboutCalc::TAboutCalc(QWidget* parent)
         label->setGeometry(line.left, line.top, width, line.height);
     }
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("OKButton");
     // The program's own check mark: the style's standard picture would look
     // it up in the desktop's icon theme first, a cost paid at every start.

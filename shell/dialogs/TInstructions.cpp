@@ -33,13 +33,23 @@ QString TInstructions::HelpText()
     QFile file(":/help/instructions.txt");
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(file.readAll());
+    // Translated a paragraph at a time, as the build marks them for lupdate;
+    // without a catalogue each comes back as it is, and the text with it.
+    // The last line's end belongs to no paragraph.
+    const bool lineEnd = text.endsWith(QLatin1Char('\n'));
+    if (lineEnd)
+        text.chop(1);
+    QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs)
+        paragraph = tr(paragraph.toUtf8().constData());
+    return paragraphs.join(QStringLiteral("\n\n")) + (lineEnd ? QStringLiteral("\n") : QString());
 }
 
 TInstructions::TInstructions(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Instructions");
-    setWindowTitle("Tabulo Calculator Instructions");
+    setWindowTitle(tr("Tabulo Calculator Instructions"));
     // Only the main window's close ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 

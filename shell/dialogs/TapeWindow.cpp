@@ -21,8 +21,9 @@
 namespace tabulo {
 namespace {
 
-// The window's title, object name and name for screen readers.
-const char* const TapeName = "Tape";
+// The window's object name, and its title and name for screen readers
+// before translation.
+const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
 constexpr QSize FirstSize(220, 300);
 // Between the main window's frame and the tape's.
 constexpr int Gap = 8;
@@ -56,8 +57,9 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
     : QWidget(nullptr, Qt::Window), m_tape(tape)
 {
     setObjectName(QLatin1String(TapeName));
-    setWindowTitle(QLatin1String(TapeName));
-    setAccessibleName(QLatin1String(TapeName));
+    const QString title = tr(TapeName);
+    setWindowTitle(title);
+    setAccessibleName(title);
     // Only the main window's close ends the program; opening the tape
     // leaves the focus, and the calculation, where they are.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -65,7 +67,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
 
     m_text = new PlainTapeText(this);
     m_text->setObjectName(QStringLiteral("TapeText"));
-    m_text->setAccessibleName(QLatin1String(TapeName));
+    m_text->setAccessibleName(title);
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -187,15 +189,16 @@ void TapeWindow::PopupMenu(const QPoint& globalPosition)
 {
     QMenu menu(this);
     const auto entry = [&](const char* caption, void (TapeWindow::*handler)()) {
-        return menu.addAction(QLatin1String(caption), this,
+        return menu.addAction(tr(caption), this,
                               [this, handler] { Guard([&] { (this->*handler)(); }); });
     };
-    QAction* copy = entry("Copy", &TapeWindow::CopyClick);
+    QAction* copy = entry(QT_TR_NOOP("Copy"), &TapeWindow::CopyClick);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_text->textCursor().hasSelection());
-    entry("Select All", &TapeWindow::SelectAllClick)->setShortcut(QKeySequence::SelectAll);
+    entry(QT_TR_NOOP("Select All"), &TapeWindow::SelectAllClick)
+        ->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
-    entry("Clear Tape", &TapeWindow::ClearTapeClick);
+    entry(QT_TR_NOOP("Clear Tape"), &TapeWindow::ClearTapeClick);
     menu.exec(globalPosition);
 }
 

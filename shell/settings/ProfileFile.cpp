@@ -4,6 +4,7 @@
 #include "Faults.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
+#include "settings/WriteFailure.h"
 
 #include <cstdint>
 #include <new>
@@ -160,7 +161,7 @@ void ProfileFile::UpdateFile()
 
 void ProfileFile::FailToWrite() const
 {
-    throw UnableToWrite(m_fileName);
+    throw WriteFailure(m_fileName);
 }
 
 }  // namespace tabulo

@@ -38,7 +38,7 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file in one replace (ReplaceStoredFile). Throws
-    // tabulo::Exception("Unable to write to " + the file name), with the file
+    // WriteFailure("Unable to write to " + the file name), with the file
     // as it was, when that fails, when the file exists but could not be read
     // (writing it would lose its other lines), or when there is no place for
     // it (no home folder).

@@ -17,8 +17,6 @@
 #include <ctime>
 #include <new>
 
-#include "Cp1252.h"
-
 namespace tabulo {
 
 namespace {
@@ -240,11 +238,6 @@ bool SyncFolder(const QByteArray& folder)
 }
 
 }  // namespace
-
-Exception UnableToWrite(const QString& name)
-{
-    return Exception("Unable to write to " + Utf8ToCp1252(name.toStdString()));
-}
 
 void InjectFileFault(FileFault fault)
 {

@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "Faults.h"
-
 namespace tabulo {
 
 // The largest settings file that is read; a larger one is no settings file
@@ -42,9 +40,6 @@ StoredFile ReadStoredFile(const QString& path);
 // sync comes after the rename, when the new file is in place but not known
 // to be on the disk.
 bool ReplaceStoredFile(const QString& path, const std::string& bytes);
-
-// The fault of a file that could not be written, named as the user knows it.
-Exception UnableToWrite(const QString& name);
 
 // The steps of ReplaceStoredFile, for tests that make one of them fail.
 enum class FileStep { Create, Write, Sync, Close, Rename, SyncFolder };

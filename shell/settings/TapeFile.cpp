@@ -13,6 +13,7 @@
 #include "Tape.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
+#include "settings/WriteFailure.h"
 
 namespace tabulo {
 namespace {
@@ -103,7 +104,7 @@ void TapeFile::Save()
         return;
     Load();
     if (m_path.isEmpty() || !ReplaceStoredFile(m_path, FileText(m_tape)))
-        throw UnableToWrite(m_path);
+        throw WriteFailure(m_path);
     m_tape.MarkStored();
 }
 

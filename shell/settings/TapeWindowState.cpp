@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/TapeWindowState.h"
 
+#include <QCoreApplication>
+
 #include "settings/ProfileFile.h"
 #include "settings/ProfileStorage.h"
 #include "settings/TapeFile.h"
+#include "settings/WriteFailure.h"
 
 namespace tabulo {
 namespace {
@@ -43,7 +46,8 @@ void SaveTapeWindowState(const TapeWindowState& state)
 {
     const QString path = TapeWindowStatePath();
     if (path.isEmpty())
-        throw UnableToWrite(QStringLiteral("the Tape window's state"));
+        throw WriteFailure(
+            QCoreApplication::translate("tabulo::TapeWindowState", "the Tape window's state"));
     ProfileFile ini(path);
     if (state.Place) {
         ini.WriteInteger(Section, Left, state.Place->left());

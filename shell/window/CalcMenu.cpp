@@ -16,18 +16,18 @@ CalcMenu::CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switc
       m_switchOption(std::move(switchOption))
 {
     setObjectName(QStringLiteral("CalcMenu"));
-    AddEntry("About1", "About", false, &CalcMenu::About1Click);
-    AddEntry("Instructions1", "Instructions", false, &CalcMenu::Instructions1Click);
-    m_topset = AddEntry("Topset", "Always on Top", true, &CalcMenu::TopsetClick);
-    m_beeper = AddEntry("Beeper", "Audible Warning", true, &CalcMenu::BeeperClick);
-    m_showMenuHint1 =
-        AddEntry("ShowMenuHint1", "Show Menu Hint", true, &CalcMenu::ShowMenuHint1Click);
+    AddEntry("About1", QT_TR_NOOP("About"), false, &CalcMenu::About1Click);
+    AddEntry("Instructions1", QT_TR_NOOP("Instructions"), false, &CalcMenu::Instructions1Click);
+    m_topset = AddEntry("Topset", QT_TR_NOOP("Always on Top"), true, &CalcMenu::TopsetClick);
+    m_beeper = AddEntry("Beeper", QT_TR_NOOP("Audible Warning"), true, &CalcMenu::BeeperClick);
+    m_showMenuHint1 = AddEntry("ShowMenuHint1", QT_TR_NOOP("Show Menu Hint"), true,
+                               &CalcMenu::ShowMenuHint1Click);
 }
 
 QAction* CalcMenu::AddEntry(const char* objectName, const char* caption, bool checkable,
                             void (CalcMenu::*handler)())
 {
-    QAction* entry = addAction(QLatin1String(caption));
+    QAction* entry = addAction(tr(caption));
     entry->setObjectName(QLatin1String(objectName));
     entry->setCheckable(checkable);
     connect(entry, &QAction::triggered, this, [this, entry, handler](bool checked) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/KeyButton.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "base/EngineText.h"
@@ -25,7 +26,9 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
         m_picture.emplace(QLatin1String(row.Picture), PictureSize);
-    setAccessibleName(row.AccessibleName ? QLatin1String(row.AccessibleName) : ShownCaption());
+    setAccessibleName(row.AccessibleName
+                          ? QCoreApplication::translate("tabulo::KeyTable", row.AccessibleName)
+                          : ShownCaption());
 }
 
 void KeyButton::SetCaption(const QString& caption)

@@ -15,7 +15,8 @@
 namespace tabulo {
 namespace {
 
-const char* const MempanelHint = "Double click toggles show operator";
+const char* const MempanelHint =
+    QT_TRANSLATE_NOOP("tabulo::Keypad", "Double click toggles show operator");
 
 }  // namespace
 
@@ -23,7 +24,7 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
 {
     m_mempanel = new BevelPanel("Mempanel", QRect(8, 4, 20, 17), Qt::AlignCenter,
                                 QColor(255, 0, 0), &window);
-    m_mempanel->setToolTip(QLatin1String(MempanelHint));
+    m_mempanel->setToolTip(tr(MempanelHint));
     m_resultPanel = new BevelPanel("ResultPanel", QRect(29, 4, 114, 17),
                                    Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 0), &window);
     m_resultPanel->SetCaption(QLatin1String(FirstDisplayText));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,6 +23,8 @@ class PushKey;
 // main window. A click on a key, and the indicator's double click, report
 // their action; nothing else here acts on them.
 class Keypad {
+    Q_DECLARE_TR_FUNCTIONS(tabulo::Keypad)
+
 public:
     Keypad(QWidget& window, const std::function<void(Action)>& perform);
 

@@ -42,9 +42,9 @@ void KeypadDisplay::SetIndicatorCaption(const std::string& text)
     if (caption.isEmpty())
         indicator->setAccessibleDescription(QString());
     else if (caption == QLatin1String(MemoryIndicator))
-        indicator->setAccessibleDescription(QStringLiteral("Memory holds a value"));
+        indicator->setAccessibleDescription(tr("Memory holds a value"));
     else
-        indicator->setAccessibleDescription(QStringLiteral("Pending operator"));
+        indicator->setAccessibleDescription(tr("Pending operator"));
 }
 
 void KeypadDisplay::FocusEqualsButton()
@@ -67,7 +67,7 @@ void KeypadDisplay::SetDegRadCaption(const std::string& text)
 void KeypadDisplay::DescribeDegRad()
 {
     m_keypad.Key(Action::DegRad)->setAccessibleDescription(
-        m_calculator.State().DegreeMode ? QStringLiteral("Degrees") : QStringLiteral("Radians"));
+        m_calculator.State().DegreeMode ? tr("Degrees") : tr("Radians"));
 }
 
 }  // namespace tabulo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include <functional>
 
 #include "Calculator.h"
@@ -13,6 +15,8 @@ class Keypad;
 // Shows what the calculator reports on the keypad's panels and keys, for as
 // long as it lives.
 class KeypadDisplay : public CalculatorWindow {
+    Q_DECLARE_TR_FUNCTIONS(tabulo::KeypadDisplay)
+
 public:
     // `beeped` runs after each warning beep.
     KeypadDisplay(Calculator& calculator, Keypad& keypad, std::function<void()> beeped);

@@ -38,7 +38,7 @@ static void InitPictures()
 namespace tabulo {
 namespace {
 
-const char* const MenuHint = "Right Click for Menu";
+const char* const MenuHint = QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu");
 
 QList<QRect> AvailableAreas()
 {
@@ -61,7 +61,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     InitPictures();
     setObjectName(QStringLiteral("Calcul"));
     setWindowTitle(QStringLiteral("Tabulocalc"));
-    setToolTip(QLatin1String(MenuHint));
+    setToolTip(tr(MenuHint));
 
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "ErrorBoxFixture.h"
+#include "Languages.h"
+#include "settings/WriteFailure.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -41,6 +43,46 @@ TEST_F(ErrorBoxTest, TheMainWindowsWidgetsStayWithoutNativeWindows)
         EXPECT_EQ(widget->internalWinId(), WId(0)) << widget->objectName().toStdString();
     }
 }
+
+class ErrorBoxInLanguage : public ErrorBoxFixture,
+                           public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        m_language = testing::UseLanguage(GetParam());
+        ErrorBoxFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ErrorBoxFixture::TearDown();
+        m_language.reset();
+    }
+
+private:
+    std::unique_ptr<Translations> m_language;
+};
+
+// The texts the shell writes are in the user's language, with the file's
+// name as the file system has it; the engine's stay English; every box
+// shows its texts whole, its OK button in Qt's own words.
+TEST_P(ErrorBoxInLanguage, TheShellsTextsAreTranslatedAndEveryBoxFits)
+{
+    const QString name = QStringLiteral("Tâpe лента.txt");
+    const SeenBox write = Fault([&] { Guard([&] { throw WriteFailure(name); }); });
+    EXPECT_TRUE(write.Text.contains(name)) << write.Text.toStdString();
+    EXPECT_TRUE(write.Text.endsWith('.'));
+    EXPECT_EQ(write.Text == "Unable to write to " + name + '.', GetParam().isEmpty());
+    EXPECT_TRUE(write.Fits);
+    EXPECT_FALSE(write.Button.isEmpty());
+
+    const SeenBox engine = Fault("8/0^2=");
+    EXPECT_EQ(engine.Text, QStringLiteral("Floating point division by zero."));
+    EXPECT_EQ(engine.Title, QStringLiteral("Tabulo Calculator"));
+    EXPECT_TRUE(engine.Fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ErrorBoxInLanguage,
+                         ::testing::ValuesIn(testing::EveryLanguage()), testing::LanguageName);
 
 }  // namespace
 }  // namespace tabulo

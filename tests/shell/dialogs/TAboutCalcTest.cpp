@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "Contrast.h"
+#include "Languages.h"
 
 namespace tabulo {
 namespace {
@@ -81,9 +83,18 @@ TEST(TAboutCalc, ReadableUnderADarkPalette)
               testing::TextContrast);
 }
 
-TEST(TAboutCalc, LabelsFitInsideThePanel)
+class TAboutCalcInLanguage : public ::testing::TestWithParam<QString> {};
+
+// In every language the box keeps its size and its English font, every label
+// inside the panel and none clipped: a translation fits by its wording. The
+// product and its version are the same in every language.
+TEST_P(TAboutCalcInLanguage, LabelsFitInsideThePanel)
 {
+    const QFont english = TAboutCalc().findChild<QLabel*>("ProductName")->font();
+    const auto language = testing::UseLanguage(GetParam());
     TAboutCalc about;
+    EXPECT_EQ(about.size(), QSize(192, 163));
+    EXPECT_EQ(about.windowTitle() == "About TabuloCalc", GetParam().isEmpty());
     auto* panel = about.findChild<QFrame*>("Panel1");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(about.rect().contains(panel->geometry()));
@@ -93,6 +104,7 @@ TEST(TAboutCalc, LabelsFitInsideThePanel)
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_FALSE(label->text().isEmpty());
         EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->font(), english) << "a translation too wide for the box";
         EXPECT_TRUE(panel->contentsRect().contains(label->geometry()));
         const QFontMetrics metrics(label->font());
         EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << "text clipped";
@@ -104,10 +116,21 @@ TEST(TAboutCalc, LabelsFitInsideThePanel)
             }
         }
     }
+    EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Tabulo Calculator for Windows");
+    EXPECT_EQ(about.findChild<QLabel*>("Version")->text(), "Version 2.1");
+    EXPECT_TRUE(about.findChild<QLabel*>("Label2")->text().contains("GNU GPL"));
     auto* ok = about.findChild<QPushButton*>("OKButton");
     EXPECT_TRUE(about.rect().contains(ok->geometry()));
     EXPECT_FALSE(ok->geometry().intersects(panel->geometry()));
+    // The check mark, the text and the style's margins on both sides.
+    const int content = QFontMetrics(ok->font()).horizontalAdvance(ok->text()) +
+                        ok->iconSize().width() + 4 +
+                        2 * ok->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, ok);
+    EXPECT_LE(content, ok->width()) << "OK clipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TAboutCalcInLanguage,
+                         ::testing::ValuesIn(testing::EveryLanguage()), testing::LanguageName);
 
 TEST(TAboutCalc, KeysThatCloseIt)
 {

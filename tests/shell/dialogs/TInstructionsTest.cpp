@@ -2,6 +2,7 @@
 #include "dialogs/TInstructions.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Contrast.h"
+#include "Languages.h"
 #include "settings/StoredSettings.h"
 
 namespace tabulo {
@@ -39,6 +41,9 @@ TEST(TInstructions, HelpTextFromTheResources)
 {
     const QString text = TInstructions::HelpText();
     ASSERT_FALSE(text.isEmpty()) << "help text resource missing";
+    QFile resource(":/help/instructions.txt");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.toUtf8(), resource.readAll()) << "without a catalogue, byte for byte";
     EXPECT_TRUE(text.section('\n', 0, 0).contains("Version 2.1"));
     // Named exactly as the program names it: a case-sensitive file system
     // tells the two spellings apart.
@@ -54,6 +59,50 @@ TEST(TInstructions, HelpTextFromTheResources)
         }
     }
 }
+
+class TInstructionsInLanguage : public ::testing::TestWithParam<QString> {};
+
+// Every paragraph translated in the English text's structure: the same
+// paragraphs and lines, each line indented, the key tables with the same
+// keys; the calculator's own key names, its file and its version as they are.
+TEST_P(TInstructionsInLanguage, TheTextKeepsItsStructureAndTheKeyNames)
+{
+    const QString english = TInstructions::HelpText();
+    const auto language = testing::UseLanguage(GetParam());
+    const QString text = TInstructions::HelpText();
+    TInstructions window;
+    // The text box gives no-break spaces back as spaces.
+    EXPECT_EQ(Memo(window)->toPlainText(), QString(text).replace(QChar::Nbsp, ' '));
+    EXPECT_EQ(window.windowTitle() == "Tabulo Calculator Instructions", GetParam().isEmpty());
+    const QStringList englishParagraphs = english.split("\n\n");
+    const QStringList paragraphs = text.split("\n\n");
+    ASSERT_EQ(paragraphs.size(), englishParagraphs.size());
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        SCOPED_TRACE(englishParagraphs[i].left(40).toStdString());
+        EXPECT_EQ(paragraphs[i] == englishParagraphs[i], GetParam().isEmpty());
+        const QStringList englishLines = englishParagraphs[i].split('\n');
+        const QStringList lines = paragraphs[i].split('\n');
+        ASSERT_EQ(lines.size(), englishLines.size());
+        for (qsizetype j = 0; j < lines.size(); ++j) {
+            EXPECT_TRUE(lines[j].isEmpty() || lines[j].startsWith("  ")) << lines[j].toStdString();
+            // A key of the tables that is a letter or a function key is the same everywhere.
+            const QString key = englishLines[j].section(' ', -1);
+            if (englishLines[j].contains("....") && (key.size() == 1 || key.startsWith('F'))) {
+                EXPECT_EQ(lines[j].section(' ', -1), key) << lines[j].toStdString();
+            }
+        }
+    }
+    for (const char* fixed :
+         {"Tabulo Calculator for Windows   Version 2.1", "Extend", "(CE)", "(C)", "SIN 30",
+          "ASN 0.5", "Ln", "1/x", "x\u00b2", "\u00f7", "\u00d7", "+ - * / ^ %", "1.25E14",
+          "tabcal21.INI", "~/.config"}) {
+        SCOPED_TRACE(fixed);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fixed)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TInstructionsInLanguage,
+                         ::testing::ValuesIn(testing::EveryLanguage()), testing::LanguageName);
 
 TEST(TInstructions, ReadableUnderADarkPalette)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommaLocale.h"
+#include "GeneratedLocale.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,7 +34,7 @@ bool Run(std::vector<std::string> arguments)
 
 }  // namespace
 
-CommaLocale::CommaLocale()
+GeneratedLocale::GeneratedLocale(const std::string& source) : m_name(source + ".UTF-8")
 {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tabulo-locale-XXXXXX").string();
@@ -42,9 +42,9 @@ CommaLocale::CommaLocale()
         throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     m_folder = pattern;
     const std::string target = m_folder + "/" + m_name;
-    if (!Run({"localedef", "--inputfile=de_DE", "--charmap=UTF-8", target})) {
+    if (!Run({"localedef", "--inputfile=" + source, "--charmap=UTF-8", target})) {
         std::filesystem::remove_all(m_folder);
-        throw std::runtime_error("localedef could not compile de_DE.UTF-8 into " + m_folder +
+        throw std::runtime_error("localedef could not compile " + m_name + " into " + m_folder +
                                  " (are the packages locales and libc-bin installed?)");
     }
     if (const char* saved = std::getenv("LOCPATH"))
@@ -52,7 +52,7 @@ CommaLocale::CommaLocale()
     setenv("LOCPATH", m_folder.c_str(), 1);
 }
 
-CommaLocale::~CommaLocale()
+GeneratedLocale::~GeneratedLocale()
 {
     if (m_savedLocPath)
         setenv("LOCPATH", m_savedLocPath->c_str(), 1);

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's catalogues: which one the user's languages choose, where the
+// program finds them, and each one as built.
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include "Languages.h"
+
+namespace tabulo {
+namespace {
+
+TEST(Translations, TheFirstOfTheUsersLanguagesWithACatalogueIsChosen)
+{
+    const struct {
+        const char* Name;
+        QStringList UiLanguages;
+        const char* Catalogue;
+    } rows[] = {
+        {"German", {"de-DE", "de"}, "de"},
+        {"Austrian German", {"de-AT", "de"}, "de"},
+        {"Canadian French", {"fr-CA", "fr"}, "fr"},
+        {"Russian", {"ru-RU", "ru"}, "ru"},
+        {"Brazilian Portuguese", {"pt-BR", "pt"}, "pt_BR"},
+        {"Portugal's Portuguese has none", {"pt-PT", "pt"}, ""},
+        {"LANGUAGE's second choice", {"ja-JP", "ja", "it-IT", "it"}, "it"},
+        {"English first", {"en-GB", "en", "de-DE"}, ""},
+        {"C", {"C"}, ""},
+        {"POSIX", {"POSIX"}, ""},
+        {"a language without a catalogue", {"ja-JP", "ja"}, ""},
+        {"none at all", {}, ""},
+        {"the system's own spelling", {"es_ES.UTF-8@euro"}, "es"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(ChooseCatalogue(row.UiLanguages), QLatin1String(row.Catalogue));
+    }
+}
+
+TEST(Translations, FoundInTheInstalledTreeElseInTheBuildTree)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString program = prefix.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(program));
+    EXPECT_EQ(TranslationsFolder(program), program + QStringLiteral("/translations"));
+    const QString installed = prefix.path() + QStringLiteral("/share/tabulocalc/translations");
+    ASSERT_TRUE(QDir().mkpath(installed));
+    EXPECT_EQ(QDir(TranslationsFolder(program)).canonicalPath(), QDir(installed).canonicalPath());
+}
+
+struct Entry {
+    QString Context, Source, Translation, Type;
+};
+
+// The messages of a Linguist catalogue, as the translator left them.
+std::vector<Entry> ReadCatalogue(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Entry> entries;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            entries.push_back({context, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("source")) {
+            entries.back().Source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            entries.back().Type = xml.attributes().value(QLatin1String("type")).toString();
+            entries.back().Translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return entries;
+}
+
+// Every entry is finished and translated (the build test CataloguesMatchSources
+// holds the catalogues to the texts the sources mark), and the catalogue as
+// built gives it; Qt's own comes along.
+TEST(Translations, EachCatalogueLoadsAndIsComplete)
+{
+    for (const QString& language : CatalogueLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const std::vector<Entry> entries = ReadCatalogue(testing::CatalogueSource(language));
+        ASSERT_FALSE(entries.empty());
+        const Translations translations(language, testing::BuiltCatalogues());
+        ASSERT_TRUE(translations.Loaded());
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.Source.left(40).toStdString());
+            EXPECT_EQ(entry.Type, QString()) << "unfinished, vanished or obsolete";
+            EXPECT_FALSE(entry.Translation.isEmpty());
+            EXPECT_EQ(QCoreApplication::translate(entry.Context.toUtf8(), entry.Source.toUtf8()),
+                      entry.Translation);
+        }
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel")
+            << "Qt's own catalogue (qt6-translations-l10n) not loaded";
+    }
+    EXPECT_EQ(QCoreApplication::translate("tabulo::CalcMenu", "About"), "About")
+        << "a catalogue outlived its object";
+}
+
+TEST(Translations, AMissingOrDamagedCatalogueLeavesEveryTextEnglish)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("tabulocalc_de.qm"));
+    QFile source(testing::BuiltCatalogues() + QStringLiteral("/tabulocalc_de.qm"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray built = source.readAll();
+    const struct {
+        const char* Name;
+        QByteArray Bytes;  // none: no file
+        bool Present;
+    } rows[] = {
+        {"missing", {}, false},
+        {"empty", {}, true},
+        {"not a catalogue", "[Calculator]\nTopmost=1\n", true},
+        {"cut short", built.left(built.size() / 2), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        QFile::remove(path);
+        if (row.Present) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(row.Bytes);
+        }
+        const Translations translations(QStringLiteral("de"), folder.path());
+        EXPECT_FALSE(translations.Loaded());
+        EXPECT_EQ(QCoreApplication::translate("tabulo::CalcMenu", "Always on Top"),
+                  "Always on Top");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    }
+}
+
+}  // namespace
+}  // namespace tabulo
