@@ -31,9 +31,9 @@ constexpr ActionRow Rows[] = {
     {A::Percent, K::Operate, '%', "%", "%"},
     {A::ChangeSign, K::Operate, 'c', "+/-", u8"\u00B1"},
     {A::Reciprocal, K::Operate, 'i', "1/x", "1/x"},
-    {A::Square, K::Operate, 'q', "x^2", "x\u00B2"},
+    {A::Square, K::Operate, 'q', "x^2", u8"x\u00B2"},
     {A::SquareRoot, K::Operate, 's', "sqrt", u8"\u221A"},
-    {A::Exponential, K::Operate, 'e', "e^x", "e\u02E3"},
+    {A::Exponential, K::Operate, 'e', "e^x", u8"e\u02E3"},
     {A::NaturalLog, K::Operate, 'l', "ln", "Ln"},
     {A::Round, K::Operate, 'd', "round", "Round"},
     {A::Sine, K::Operate, 'n', "sin", "SIN"},
@@ -42,7 +42,7 @@ constexpr ActionRow Rows[] = {
     {A::ArcSine, K::Operate, 'x', "asn", "ASN"},
     {A::ArcCosine, K::Operate, 'y', "acs", "ACS"},
     {A::ArcTangent, K::Operate, 'z', "atn", "ATN"},
-    {A::NthPower, K::Other, 0, "^", "x\u207F"},
+    {A::NthPower, K::Other, 0, "^", u8"x\u207F"},
     {A::NthRoot, K::Other, 0, "root", u8"\u207F\u221Ax"},
     {A::Pi, K::Other, 0, "pi", nullptr},
     {A::DegRad, K::Other, 0, "deg", nullptr},
@@ -57,7 +57,7 @@ constexpr ActionRow Rows[] = {
     {A::SwitchLayout, K::Window, 0, nullptr, nullptr},
     {A::Copy, K::Window, 0, nullptr, nullptr},
     {A::Paste, K::Window, 0, nullptr, "Paste"},
-    {A::PasteSelection, K::Window, 0, nullptr, "Paste"},
+    {A::PasteSelection, K::Window, 0, nullptr, nullptr},
     {A::SwitchTape, K::Window, 0, nullptr, nullptr},
     {A::ZoomIn, K::Window, 0, nullptr, nullptr},
     {A::ZoomOut, K::Window, 0, nullptr, nullptr},
@@ -98,15 +98,6 @@ const ActionRow& Row(Action action)
 ActionRows AllActions()
 {
     return {std::begin(Rows), std::end(Rows)};
-}
-
-const char* OperationTapeName(char code)
-{
-    for (const ActionRow& row : Rows) {
-        if (row.Kind == ActionKind::Operate && row.Code == code)
-            return row.TapeName;
-    }
-    return nullptr;
 }
 
 const ActionRow* FindAction(std::string_view name)

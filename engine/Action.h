@@ -40,8 +40,9 @@ struct ActionRow {
     ActionKind Kind;
     char Code;         // the character entered or the operation code, else 0
     const char* Name;  // the key's name in tabulo-keys, or nullptr for none
-    // How the tape writes the step (UTF-8, as on the key), or nullptr when
-    // the action writes no step of its own.
+    // How the tape names the action (UTF-8, as on the key); nullptr when its
+    // line has no fixed name (digits, pi, C's separator, DEG/RAD, a paste
+    // from the selection, which writes as Paste).
     const char* TapeName;
 };
 
@@ -56,9 +57,6 @@ struct ActionRows {
     const ActionRow* end() const { return Last; }
 };
 ActionRows AllActions();
-// The tape's name of the operation code given to Operate; nullptr when the
-// code is none of the table's.
-const char* OperationTapeName(char code);
 // The action with this key name, case-insensitive; nullptr when none.
 const ActionRow* FindAction(std::string_view name);
 

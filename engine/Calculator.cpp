@@ -98,7 +98,7 @@ void Calculator::PerformStep(Action action)
     const ActionRow& row = Row(action);
     switch (row.Kind) {
     case ActionKind::Enter: EnterChar(std::string(1, row.Code)); return;
-    case ActionKind::Operate: Operate(row.Code); return;
+    case ActionKind::Operate: Operate(row.Code, row.TapeName); return;
     case ActionKind::Window: return;
     case ActionKind::Other: break;
     }
@@ -242,7 +242,7 @@ void Calculator::ClearButtonClick()
     m_tape->EndCalculation();
 }
 
-void Calculator::Operate(char code)
+void Calculator::Operate(char code, const char* tapeName)
 {
     CalculatorState& s = m_state;
     if (s.ShowOperator) {
@@ -253,7 +253,6 @@ void Calculator::Operate(char code)
         else if (code == '*')
             m_window->SetIndicatorCaption("x");
     }
-    const char* tapeName = OperationTapeName(code);
     if (s.LastKey.Length() == 1 && IsOneOf(s.LastKey.Str()[0], BinaryOperators)) {
         s.PendingOp = code;
         m_tape->ReplaceOperator(tapeName);

@@ -68,8 +68,9 @@ private:
     void EnterChar(const std::string& ch);
     void ClearEntryButtonClick();
     void ClearButtonClick();
-    // Every operator and function key: "+-*/=" and the codes of "dcs%qinotxyzel".
-    void Operate(char code);
+    // Every operator and function key: "+-*/=" and the codes of "dcs%qinotxyzel",
+    // with the name its row gives it on the tape.
+    void Operate(char code, const char* tapeName);
     void nthPowerButtonClick();  // NOLINT: the key's own name
     void nthRootButtonClick();   // NOLINT
     void PiButtonClick();

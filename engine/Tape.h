@@ -45,7 +45,7 @@ public:
     // (which may have none yet), with a separator between the runs where
     // neither side has one.
     void PutInFront(std::vector<std::string> earlier);
-    // Clear Tape: no line left, on the tape and in its file.
+    // Clear Tape: no line left (the shell then empties the stored file).
     void Clear();
 
     void Operand(const std::string& number, const char* name) override;

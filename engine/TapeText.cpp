@@ -26,7 +26,7 @@ std::string TapeNumber(const std::string& text)
 
 std::string StepLine(const std::string& number, const char* name)
 {
-    // An operation code outside the action list is none, and has no name.
+    // Without a name, the number alone.
     return name ? TapeNumber(number) + ' ' + name : TapeNumber(number);
 }
 

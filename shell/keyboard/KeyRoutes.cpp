@@ -41,13 +41,13 @@ const DialogKey DialogKeys[] = {
 
 // The window's own keys, copy, paste and the tape, with exactly these
 // modifiers (the keypad's Insert too).
-struct ClipboardKey {
+struct WindowKeyRow {
     int Key;
     Qt::KeyboardModifiers Modifiers;
     Action Performs;
 };
 
-const ClipboardKey ClipboardKeys[] = {
+const WindowKeyRow WindowKeys[] = {
     {Qt::Key_C, Qt::ControlModifier, A::Copy},
     {Qt::Key_Insert, Qt::ControlModifier, A::Copy},
     {Qt::Key_V, Qt::ControlModifier, A::Paste},
@@ -55,7 +55,7 @@ const ClipboardKey ClipboardKeys[] = {
     {Qt::Key_T, Qt::ControlModifier, A::SwitchTape},
 };
 
-// The zoom keys, with Control and without Alt: Shift may be needed for "+"
+// The zoom keys, with Control and without Alt or Meta: Shift may be needed for "+"
 // and, on some layouts, for the digits; the keypad's count too.
 const std::pair<int, Action> ZoomKeys[] = {
     {Qt::Key_Plus, A::ZoomIn},
@@ -191,13 +191,13 @@ std::optional<KeyStep> Dialog(const KeyInput& input)
     return std::nullopt;
 }
 
-std::optional<Action> Clipboard(const KeyInput& input)
+std::optional<Action> WindowKeyAction(const KeyInput& input)
 {
     const Qt::KeyboardModifiers held = input.Modifiers & ~Qt::KeypadModifier;
     const int key = VirtualKey(input);
-    for (const ClipboardKey& clipboard : ClipboardKeys) {
-        if (clipboard.Key == key && clipboard.Modifiers == held)
-            return clipboard.Performs;
+    for (const WindowKeyRow& row : WindowKeys) {
+        if (row.Key == key && row.Modifiers == held)
+            return row.Performs;
     }
     return std::nullopt;
 }
@@ -252,7 +252,7 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
     }
     if (const std::optional<KeyStep> dialog = Dialog(input))
         return {*dialog};
-    if (const std::optional<Action> clipboard = Clipboard(input))
+    if (const std::optional<Action> clipboard = WindowKeyAction(input))
         return {{C::Perform, *clipboard}};
     if (const std::optional<Action> zoom = ZoomKey(input))
         return {{C::Perform, *zoom}};
@@ -279,9 +279,9 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
 
 QKeySequence WindowKey(Action action)
 {
-    for (const ClipboardKey& clipboard : ClipboardKeys) {
-        if (clipboard.Performs == action)
-            return QKeySequence(clipboard.Modifiers | clipboard.Key);
+    for (const WindowKeyRow& row : WindowKeys) {
+        if (row.Performs == action)
+            return QKeySequence(row.Modifiers | row.Key);
     }
     return QKeySequence();
 }

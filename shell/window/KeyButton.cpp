@@ -6,7 +6,6 @@
 
 #include "base/EngineText.h"
 #include "base/ErrorReport.h"
-#include "base/PngPicture.h"
 #include "window/Bevel.h"
 
 namespace tabulo {

@@ -56,7 +56,8 @@ KeyPicture::KeyPicture(const QString& path, QSize design) : m_path(path), m_desi
 const QPixmap& KeyPicture::At(Zoom zoom, qreal ratio)
 {
     const QSize device = DeviceSize(Size(zoom), ratio);
-    if (m_pixmap.size() != device) {
+    // The same pixels may stand for another zoom at another desktop scale.
+    if (m_pixmap.size() != device || m_pixmap.devicePixelRatio() != ratio) {
         m_pixmap = Make(device, ratio * zoom.Percent() / 100.0);
         m_pixmap.setDevicePixelRatio(ratio);
     }

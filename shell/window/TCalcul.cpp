@@ -92,6 +92,8 @@ void TCalcul::Perform(Action action)
 {
     switch (action) {
     case Action::SwitchLayout: ShowTrigButtonClick(); return;
+    // An option of the window's, so that the menu's mark and the save follow.
+    case Action::SwitchWarning: SwitchOption(&WindowOptions::AudibleWarning); return;
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
