@@ -53,11 +53,14 @@ std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window,
     };
 }
 
-// The Instructions text is drawn at the main window's zoom, and follows it.
-void FollowZoom(TCalcul& calcul, TInstructions& instructions)
+// The Instructions' and the tape's texts are drawn at the main window's
+// zoom, and follow it for as long as `context` lives.
+template <typename Follower>
+void FollowZoom(TCalcul& calcul, Follower& follower, const QObject* context)
 {
-    instructions.SetZoom(calcul.Options().Zoom);
-    QObject::connect(&calcul, &TCalcul::Zoomed, &instructions, &TInstructions::SetZoom);
+    follower.SetZoom(calcul.Options().Zoom);
+    QObject::connect(&calcul, &TCalcul::Zoomed, context,
+                     [&follower](Zoom zoom) { follower.SetZoom(zoom); });
 }
 
 // The window's own pictures go to the window system at its first showing,
@@ -140,7 +143,9 @@ void StartProgram(Program& program)
     // Built when the menu first opens it, after the main window.
     windows.Instructions = BuiltWhenFirstOpened<TInstructions>(
         program.Instructions,
-        [&program](TInstructions& instructions) { FollowZoom(*program.Calcul, instructions); });
+        [&program](TInstructions& instructions) {
+            FollowZoom(*program.Calcul, instructions, &instructions);
+        });
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
     windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
@@ -150,11 +155,7 @@ void StartProgram(Program& program)
     // before the session's end can close the window; the window comes up
     // after it all the same.
     Guard([&] { calcul.FormCreate(); });
-    // The tape's text follows the main window's zoom, as the Instructions do
-    // from their building on.
-    tape.SetZoom(calcul.Options().Zoom);
-    QObject::connect(&calcul, &TCalcul::Zoomed, &calcul,
-                     [&tape](Zoom zoom) { tape.SetZoom(zoom); });
+    FollowZoom(calcul, tape, &calcul);
     new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the

@@ -14,7 +14,7 @@ class TInstructions;
 class TapeKeeper;
 class Translations;
 
-// The program's language, its one calculator and its three windows, alive
+// The program's language, its one calculator and its windows, alive
 // until the program ends once built; the Instructions and About windows are
 // built when the menu first opens them.
 struct Program {

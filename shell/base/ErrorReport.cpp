@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Cp1252.h"
 #include "Faults.h"
 #include "base/ApplicationNames.h"
+#include "base/EngineText.h"
 #include "settings/WriteFailure.h"
 
 namespace tabulo {
@@ -136,7 +136,7 @@ QString BoxText(const std::exception& fault)
         return QString::fromStdString(ErrorBoxText(text.toStdString()));
     }
     // The engine's messages come in its code page.
-    return QString::fromStdString(Cp1252ToUtf8(ErrorBoxText(fault.what())));
+    return FromCp1252(ErrorBoxText(fault.what()));
 }
 
 }  // namespace

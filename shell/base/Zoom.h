@@ -21,7 +21,6 @@ public:
     static Zoom NearestStep(int percent);
 
     int Percent() const { return m_percent; }
-    bool IsDesign() const { return m_percent == 100; }
     // The next step up or down; none beyond the last or below 100 %.
     std::optional<Zoom> Larger() const;
     std::optional<Zoom> Smaller() const;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ProfileFile.h"
 
-#include "Faults.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WriteFailure.h"

@@ -38,8 +38,8 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file in one replace (ReplaceStoredFile). Throws
-    // WriteFailure("Unable to write to " + the file name), with the file
-    // as it was, when that fails, when the file exists but could not be read
+    // WriteFailure(the file name), whose message is "Unable to write to " and
+    // the name, with the file as it was, when that fails, when the file exists but could not be read
     // (writing it would lose its other lines), or when there is no place for
     // it (no home folder).
     void UpdateFile();

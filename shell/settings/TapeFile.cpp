@@ -3,13 +3,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Faults.h"
 #include "Tape.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
@@ -20,9 +18,7 @@ namespace {
 
 bool IsUtf8(std::string_view bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !decoder.hasError();
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
 }
 
 // The tape lines in the bytes: every line that is UTF-8, without its line
@@ -74,9 +70,11 @@ QString TapeFolder()
 
 TapeFile::TapeFile(Tape& tape, QString path) : m_tape(tape), m_path(std::move(path))
 {
-    const QString folder = m_path.isEmpty() ? TapeFolder() : QString();
-    if (!folder.isEmpty())
-        m_path = folder + QStringLiteral("/tape.txt");
+    if (m_path.isEmpty()) {
+        const QString folder = TapeFolder();
+        if (!folder.isEmpty())
+            m_path = folder + QStringLiteral("/tape.txt");
+    }
 }
 
 void TapeFile::Load()

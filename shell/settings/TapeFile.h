@@ -33,8 +33,8 @@ public:
     void Load();
     // Writes the tape, when it changed since it was last written (so a file
     // that could not be read in full stays as it is until then), after
-    // Load(). Throws tabulo::Exception("Unable to write to " + Path()), the
-    // file as it was, when that fails or there is no place for the file.
+    // Load(). Throws WriteFailure(Path()), with the file as it was, when
+    // that fails or there is no place for the file.
     void Save();
 
 private:

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "settings/ProfileFile.h"
-#include "settings/ProfileStorage.h"
 #include "settings/TapeFile.h"
 #include "settings/WriteFailure.h"
 

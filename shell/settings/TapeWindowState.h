@@ -25,7 +25,8 @@ struct TapeWindowState {
 QString TapeWindowStatePath();
 // A missing or unreadable file, or a place without a size, gives no place.
 TapeWindowState LoadTapeWindowState();
-// Throws tabulo::Exception("Unable to write to " + the path) on a fault.
+// Throws WriteFailure on a fault: the file's path, or "the Tape window's
+// state" without a state folder.
 void SaveTapeWindowState(const TapeWindowState& state);
 
 }  // namespace tabulo
