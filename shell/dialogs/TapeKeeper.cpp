@@ -22,12 +22,17 @@ TapeWindow& TapeKeeper::BuiltWindow()
         m_file.Load();
         m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey);
         m_window->SetZoom(m_zoom);
-        if (!m_stored)
-            m_stored = LoadTapeWindowState();
-        if (m_stored->Place)
-            m_window->SetPlace(*m_stored->Place);
+        if (const std::optional<QRect>& place = StoredState().Place)
+            m_window->SetPlace(*place);
     }
     return *m_window;
+}
+
+const TapeWindowState& TapeKeeper::StoredState()
+{
+    if (!m_stored)
+        m_stored = LoadTapeWindowState();
+    return *m_stored;
 }
 
 void TapeKeeper::SetZoom(Zoom zoom)
@@ -47,9 +52,7 @@ void TapeKeeper::Switch(const QWidget& mainWindow)
 
 void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
 {
-    if (!m_stored)
-        m_stored = LoadTapeWindowState();
-    if (m_stored->Shown && !(m_window && m_window->IsShown()))
+    if (StoredState().Shown && !(m_window && m_window->IsShown()))
         BuiltWindow().ShowBeside(mainWindow);
 }
 

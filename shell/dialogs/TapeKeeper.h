@@ -48,6 +48,8 @@ public:
 
 private:
     TapeWindow& BuiltWindow();
+    // The state as stored, read the first time it is needed.
+    const TapeWindowState& StoredState();
     void WriteWindowState();
 
     Tape& m_tape;

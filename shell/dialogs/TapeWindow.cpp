@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "base/ErrorReport.h"
+#include "base/ScreenPlace.h"
 
 namespace tabulo {
 namespace {
@@ -155,10 +156,8 @@ QPoint TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
         if (screen.contains(QRect(place, frameSize)))
             return place;
     }
-    if (screen.isEmpty())
-        return right;
-    return {std::clamp(right.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frameSize.width())),
-            std::clamp(right.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frameSize.height()))};
+    return NearestFullyOn(QRect(right, frameSize),
+                          screen.isEmpty() ? QList<QRect>() : QList<QRect>{screen});
 }
 
 void TapeWindow::CopyClick()

@@ -9,7 +9,6 @@
 #include "Tape.h"
 #include "base/Zoom.h"
 
-class QContextMenuEvent;
 class QPlainTextEdit;
 
 namespace tabulo {

@@ -27,7 +27,7 @@
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
-#include "window/ScreenPlace.h"
+#include "base/ScreenPlace.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 
 #include <csignal>
 
@@ -225,7 +224,7 @@ TEST(TapeWindow, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
     } rows[] = {
         {"right of it", {500, 400, 150, 170}, {658, 400}},
         {"left of it at the right edge", {860, 100, 150, 170}, {622, 100}},
-        {"below it, too wide a screen for neither side", {0, 0, 1000, 170}, {0, 178}},
+        {"below it, no room at either side", {0, 0, 1000, 170}, {0, 178}},
         {"above it at the bottom", {0, 600, 1000, 160}, {0, 262}},
         {"pushed onto the screen when nothing fits", {0, 0, 1024, 768}, {794, 0}},
     };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/ScreenPlace.h"
+#include "base/ScreenPlace.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // Where a stored window place opens, as a function of the screens' areas.
 #include <gtest/gtest.h>
 
-#include "window/ScreenPlace.h"
+#include "base/ScreenPlace.h"
 
 namespace tabulo {
 namespace {
