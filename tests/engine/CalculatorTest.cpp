@@ -20,10 +20,13 @@
 #include "CheckedMath.h"
 #include "Faults.h"
 #include "KeyDriver.h"
+#include "KeyWords.h"
 #include "NumberText.h"
 
 namespace tabulo {
 namespace {
+
+using testing::Tokens;
 
 const char* const Invalid = "Invalid floating point operation.";
 const char* const Overflow = "Floating point overflow.";
@@ -46,15 +49,6 @@ void Record(Played& played, const KeyOutcome& outcome)
     played.beeps += outcome.beeps;
     if (!outcome.boxText.empty())
         played.boxes += (played.boxes.empty() ? "" : " | ") + outcome.boxText;
-}
-
-std::vector<std::string> Tokens(const std::string& keys)
-{
-    std::istringstream words(keys);
-    std::vector<std::string> tokens;
-    for (std::string token; words >> token;)
-        tokens.push_back(token);
-    return tokens;
 }
 
 Played Play(KeyDriver& driver, const std::string& keys, const char* memory = nullptr)
@@ -84,7 +78,7 @@ void PrintTo(const KeyRow& row, std::ostream* out)
     *out << row.name << " [" << row.keys << "]";
 }
 
-class KeySequenceTest : public testing::TestWithParam<KeyRow> {};
+class KeySequenceTest : public ::testing::TestWithParam<KeyRow> {};
 
 TEST_P(KeySequenceTest, ShowsWhatTheKeysGive)
 {
@@ -100,7 +94,7 @@ TEST_P(KeySequenceTest, ShowsWhatTheKeysGive)
     EXPECT_EQ(played.last.entry, row.entry);
 }
 
-std::string RowName(const testing::TestParamInfo<KeyRow>& info)
+std::string RowName(const ::testing::TestParamInfo<KeyRow>& info)
 {
     return info.param.name;
 }
@@ -141,7 +135,7 @@ const KeyRow EntryRows[] = {
      "9999999999999"},
     {"WarningBackOnBeepsOnce", "warning warning", "0", "", 1, "", "0"},
 };
-INSTANTIATE_TEST_SUITE_P(EntryAndClearing, KeySequenceTest, testing::ValuesIn(EntryRows), RowName);
+INSTANTIATE_TEST_SUITE_P(EntryAndClearing, KeySequenceTest, ::testing::ValuesIn(EntryRows), RowName);
 
 const KeyRow OperatorRows[] = {
     {"Add", "23 + 2 =", "25", "", 0, "", "25"},
@@ -201,7 +195,7 @@ const KeyRow OperatorRows[] = {
     {"TooBigAtEquals", "10 ^ 1500 =", TooBig, "", 1, "", "0"},
     {"TooBigAtEqualsThenDigitStartsNew", "10 ^ 1500 = 7", "7", "", 1, "", "7"},
 };
-INSTANTIATE_TEST_SUITE_P(Operators, KeySequenceTest, testing::ValuesIn(OperatorRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Operators, KeySequenceTest, ::testing::ValuesIn(OperatorRows), RowName);
 
 const KeyRow FunctionRows[] = {
     {"FunctionInsideChain", "2 + 9 sqrt =", "5", "", 0, "", "5"},
@@ -269,7 +263,7 @@ const KeyRow FunctionRows[] = {
     {"OperatorAfterPiIsRealOperation", "5 + pi + 1 =", "9.141592653589", "", 0, "",
      "9.14159265358979"},
 };
-INSTANTIATE_TEST_SUITE_P(Functions, KeySequenceTest, testing::ValuesIn(FunctionRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Functions, KeySequenceTest, ::testing::ValuesIn(FunctionRows), RowName);
 
 const KeyRow MemoryRows[] = {
     {"AddAfterOperatorAddsZero", "5 + M+ MR", "0", "", 0, "", "0"},
@@ -315,7 +309,7 @@ const KeyRow MemoryRows[] = {
     {"MemorySumOverflow", "1000 * 1000000000000 x^2 x^2 % 31 M+", "1E4931", "%", 0, Overflow,
      "1E4931", "1.1E4932"},
 };
-INSTANTIATE_TEST_SUITE_P(Memory, KeySequenceTest, testing::ValuesIn(MemoryRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Memory, KeySequenceTest, ::testing::ValuesIn(MemoryRows), RowName);
 
 const KeyRow FaultRows[] = {
     {"ArcSineAboveOne", "1.5 asn", "1.5", "", 0, Invalid, "1.5"},
@@ -355,7 +349,7 @@ const KeyRow FaultRows[] = {
      "1E4931"},
     {"ComputesNormallyAfterFault", "1.5 asn C 2 + 2 =", "4", "", 0, Invalid, "4"},
 };
-INSTANTIATE_TEST_SUITE_P(Faults, KeySequenceTest, testing::ValuesIn(FaultRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Faults, KeySequenceTest, ::testing::ValuesIn(FaultRows), RowName);
 
 // --- What a fault leaves -------------------------------------------------------
 
@@ -438,7 +432,7 @@ void PrintTo(const FaultStateRow& row, std::ostream* out)
     *out << row.name << " [" << row.setup << " | " << row.key << "]";
 }
 
-class FaultStateTest : public testing::TestWithParam<FaultStateRow> {};
+class FaultStateTest : public ::testing::TestWithParam<FaultStateRow> {};
 
 TEST_P(FaultStateTest, ChangesExactlyWhatWasDoneBeforeTheFault)
 {
@@ -459,8 +453,8 @@ TEST_P(FaultStateTest, ChangesExactlyWhatWasDoneBeforeTheFault)
         EXPECT_EQ(after.at(field), value) << field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultStateTest, testing::ValuesIn(FaultStateRows),
-                         [](const testing::TestParamInfo<FaultStateRow>& info) {
+INSTANTIATE_TEST_SUITE_P(Faults, FaultStateTest, ::testing::ValuesIn(FaultStateRows),
+                         [](const ::testing::TestParamInfo<FaultStateRow>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tape.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "Calculator.h"
 #include "KeyDriver.h"
+#include "KeyWords.h"
 #include "TapeText.h"
 
 namespace tabulo {
@@ -28,8 +28,7 @@ std::vector<std::string> TapeOf(const std::string& keys)
     Calculator calculator;
     KeyDriver driver(calculator);
     driver.Start();
-    std::istringstream words(keys);
-    for (std::string key; words >> key;)
+    for (const std::string& key : testing::Tokens(keys))
         driver.Press(key);
     return Lines(driver.RecordedTape());
 }
@@ -45,7 +44,7 @@ void PrintTo(const TapeRow& row, std::ostream* out)
     *out << row.name << " [" << row.keys << "]";
 }
 
-class KeyTapeTest : public testing::TestWithParam<TapeRow> {};
+class KeyTapeTest : public ::testing::TestWithParam<TapeRow> {};
 
 TEST_P(KeyTapeTest, WritesEachStepAsTheEngineTakesIt)
 {
@@ -85,8 +84,8 @@ const TapeRow TapeRows[] = {
     {"ClearEndsTheCalculationOnce", "2 + 3 = C C C 4", {"2 +", "3 =", "= 5", Separator}},
     {"NothingBeforeTheFirstStep", "C 7 echo warning warning", {}},
 };
-INSTANTIATE_TEST_SUITE_P(Keys, KeyTapeTest, testing::ValuesIn(TapeRows),
-                         [](const testing::TestParamInfo<TapeRow>& info) {
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTapeTest, ::testing::ValuesIn(TapeRows),
+                         [](const ::testing::TestParamInfo<TapeRow>& info) {
                              return std::string(info.param.name);
                          });
 

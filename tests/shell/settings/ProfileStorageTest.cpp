@@ -4,6 +4,7 @@
 #include "Faults.h"
 #include "settings/ProfileFile.h"
 
+#include "InjectedFileFault.h"
 #include "LookAlikeFiles.h"
 #include "PrivateFileSystem.h"
 #include "TemporaryConfigHome.h"
@@ -25,6 +26,7 @@
 namespace tabulo {
 namespace {
 
+using testing::InjectedFault;
 using testing::TemporaryConfigHome;
 
 const QString Name = "tabcal21.INI";
@@ -66,12 +68,6 @@ public:
 private:
     QByteArray m_path;
     mode_t m_old = 0;
-};
-
-class InjectedFault {
-public:
-    explicit InjectedFault(FileFault fault) { InjectFileFault(std::move(fault)); }
-    ~InjectedFault() { InjectFileFault({}); }
 };
 
 const QByteArray Before = "[Form]\nLeft=5\n\n[Memory]\nContents=41\n";

@@ -6,6 +6,7 @@
 #include "TapeText.h"
 #include "settings/ProfileStorage.h"
 
+#include "InjectedFileFault.h"
 #include "PrivateFileSystem.h"
 #include "TemporaryConfigHome.h"
 
@@ -22,6 +23,7 @@
 namespace tabulo {
 namespace {
 
+using testing::InjectedFault;
 using testing::TemporaryConfigHome;
 using Lines = std::vector<std::string>;
 
@@ -71,12 +73,6 @@ bool Save(TapeFile& file)
         return false;
     }
 }
-
-class InjectedFault {
-public:
-    explicit InjectedFault(FileFault fault) { InjectFileFault(std::move(fault)); }
-    ~InjectedFault() { InjectFileFault({}); }
-};
 
 TEST(TapeFile, InTheStateFolderUtf8OneLineEachAndPrivate)
 {
