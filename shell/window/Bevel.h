@@ -38,14 +38,21 @@ inline void DrawBevelRing(QPainter& painter, const QRect& ring, const QColor& to
                      bottomRight);
 }
 
+// What lies inside the first `rings` rings of a frame drawn in `outer` at a
+// zoom.
+inline QRect InsideRings(const QRect& outer, const Zoom& zoom, int rings)
+{
+    const int inset = zoom.Length(rings);
+    return outer.adjusted(inset, inset, -inset, -inset);
+}
+
 // Ring `ring` (0 the outermost) of a frame drawn inside `outer` at a zoom:
 // from the zoomed edge of the ring to that of the next one.
 inline void DrawZoomedRing(QPainter& painter, const QRect& outer, const Zoom& zoom, int ring,
                            const QColor& topLeft, const QColor& bottomRight)
 {
-    const int inset = zoom.Length(ring);
-    DrawBevelRing(painter, outer.adjusted(inset, inset, -inset, -inset), topLeft, bottomRight,
-                  zoom.Length(ring + 1) - inset);
+    DrawBevelRing(painter, InsideRings(outer, zoom, ring), topLeft, bottomRight,
+                  zoom.Length(ring + 1) - zoom.Length(ring));
 }
 
 }  // namespace tabulo

@@ -40,8 +40,7 @@ void BevelPanel::SetZoom(Zoom zoom)
 
 QRect BevelPanel::ContentRect() const
 {
-    const int frame = m_zoom.Length(2);
-    return rect().adjusted(frame, frame, -frame, -frame);
+    return InsideRings(rect(), m_zoom, 2);
 }
 
 void BevelPanel::SetCaption(const QString& caption)

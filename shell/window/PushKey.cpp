@@ -33,8 +33,7 @@ void PushKey::SetDefault(bool isDefault)
 
 QRect PushKey::ContentRect() const
 {
-    const int frame = Zoom().Length(m_default ? 3 : 2);
-    return rect().adjusted(frame, frame, -frame, -frame);
+    return InsideRings(rect(), Zoom(), m_default ? 3 : 2);
 }
 
 void PushKey::DrawFrame(QPainter& painter) const

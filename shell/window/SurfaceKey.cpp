@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/SurfaceKey.h"
 
+#include "window/Bevel.h"
+
 namespace tabulo {
 
 SurfaceKey::SurfaceKey(const KeyRow& row, QWidget* parent) : KeyButton(row, parent)
@@ -10,8 +12,7 @@ SurfaceKey::SurfaceKey(const KeyRow& row, QWidget* parent) : KeyButton(row, pare
 
 QRect SurfaceKey::ContentRect() const
 {
-    const int frame = Zoom().Length(2);
-    return rect().adjusted(frame, frame, -frame, -frame);
+    return InsideRings(rect(), Zoom(), 2);
 }
 
 void SurfaceKey::DrawFrame(QPainter& painter) const
