@@ -20,8 +20,7 @@ TapeWindow& TapeKeeper::BuiltWindow()
 {
     if (!m_window) {
         m_file.Load();
-        m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey);
-        m_window->SetZoom(m_zoom);
+        m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey, m_zoom);
         if (const std::optional<QRect>& place = StoredState().Place)
             m_window->SetPlace(*place);
     }

@@ -54,7 +54,7 @@ QString JoinedLines(const std::deque<std::string>& lines)
 
 }  // namespace
 
-TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
+TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
     : QWidget(nullptr, Qt::Window), m_tape(tape)
 {
     setObjectName(QLatin1String(TapeName));
@@ -75,7 +75,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setMaximumBlockCount(static_cast<int>(Tape::LineLimit));
-    SetZoom(Zoom());
+    SetZoom(zoom);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->viewport()->installEventFilter(this);
 

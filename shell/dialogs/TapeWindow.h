@@ -20,8 +20,9 @@ namespace tabulo {
 class TapeWindow : public QWidget, private Tape::View {
     Q_OBJECT
 public:
-    // `switchKey` hides it again, as it shows it in the main window.
-    TapeWindow(Tape& tape, const QKeySequence& switchKey);
+    // `switchKey` hides it again, as it shows it in the main window; the text
+    // is drawn at `zoom` from the start.
+    TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom);
     ~TapeWindow() override;
 
     QPlainTextEdit* Text() const { return m_text; }
