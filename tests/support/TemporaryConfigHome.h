@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "EnvironmentValue.h"
 #include "QtPrinting.h"
 
 namespace tabulo::testing {
@@ -20,7 +21,8 @@ namespace tabulo::testing {
 class TemporaryConfigHome {
 public:
     TemporaryConfigHome()
-        : m_config("XDG_CONFIG_HOME", m_folder.path()), m_state("XDG_STATE_HOME", m_stateFolder.path())
+        : m_config("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path())),
+          m_state("XDG_STATE_HOME", QFile::encodeName(m_stateFolder.path()))
     {
     }
     TemporaryConfigHome(const TemporaryConfigHome&) = delete;
@@ -54,34 +56,10 @@ public:
     }
 
 private:
-    // One variable set to a folder for the object's life.
-    class Variable {
-    public:
-        Variable(const char* name, const QString& folder) : m_name(name)
-        {
-            if (qEnvironmentVariableIsSet(name))
-                m_saved = qgetenv(name);
-            qputenv(name, QFile::encodeName(folder));
-        }
-        ~Variable()
-        {
-            if (m_saved)
-                qputenv(m_name, *m_saved);
-            else
-                qunsetenv(m_name);
-        }
-        Variable(const Variable&) = delete;
-        Variable& operator=(const Variable&) = delete;
-
-    private:
-        const char* m_name;
-        std::optional<QByteArray> m_saved;
-    };
-
     QTemporaryDir m_folder;
     QTemporaryDir m_stateFolder;
-    Variable m_config;
-    Variable m_state;
+    EnvironmentValue m_config;
+    EnvironmentValue m_state;
 };
 
 }  // namespace tabulo::testing

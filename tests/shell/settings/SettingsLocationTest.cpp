@@ -4,6 +4,7 @@
 #include "Faults.h"
 #include "settings/ProfileFile.h"
 
+#include "EnvironmentValue.h"
 #include "TemporaryConfigHome.h"
 
 #include <QFileInfo>
@@ -23,30 +24,8 @@
 namespace tabulo {
 namespace {
 
+using testing::EnvironmentValue;
 using testing::TemporaryConfigHome;
-
-// Sets or clears one environment variable for the life of the object.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, std::optional<QByteArray> value) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_saved = qgetenv(name);
-        Set(value);
-    }
-    ~EnvironmentValue() { Set(m_saved); }
-
-private:
-    void Set(const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(m_name, *value);
-        else
-            qunsetenv(m_name);
-    }
-    const char* m_name;
-    std::optional<QByteArray> m_saved;
-};
 
 TEST(SettingsLocation, BaseFoldersFromEnvironment)
 {
