@@ -26,7 +26,7 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     if (row.Picture)
         m_picture.emplace(QLatin1String(row.Picture), PictureSize);
     setAccessibleName(row.AccessibleName
-                          ? QCoreApplication::translate("tabulo::KeyTable", row.AccessibleName)
+                          ? QCoreApplication::translate(KeyTableContext, row.AccessibleName)
                           : ShownCaption());
 }
 

@@ -12,6 +12,10 @@
 
 namespace tabulo {
 
+// The translation context of the key table's accessible names (the table's
+// own QT_TRANSLATE_NOOP marks must spell it out for lupdate).
+inline constexpr char KeyTableContext[] = "tabulo::KeyTable";
+
 // The caption colours of the keys.
 enum class KeyGroup { Digits, Memory, Operators, Functions, Clearing };
 

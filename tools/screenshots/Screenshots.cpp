@@ -26,16 +26,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(config.path()));
     // A screen on which every zoom step fits.
-    QFile screen(config.filePath(QStringLiteral("screen.json")));
-    if (!screen.open(QIODevice::WriteOnly) ||
-        screen.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840,)"
-                     R"( "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0) {
-        std::fprintf(stderr, "tabulo-screenshots: cannot write %s\n",
-                     qPrintable(screen.fileName()));
-        return 1;
-    }
-    screen.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
 
