@@ -28,7 +28,7 @@
     <name>tabulo::ErrorReport</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <translation>%1 kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,7 @@
     <message>
         <source>  Use Round when the floating-point arithmetic leaves you with a result such as 19.9999999999 or 20.0000000000 where you expected 20.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Nehmen Sie Runden, wenn Ihnen die Gleitkommarechnung ein Ergebnis wie 19.9999999999 oder 20.0000000000 lässt, wo Sie 20 erwartet haben.</translation>
+        <translation>  Verwenden Sie „Runden“, wenn Ihnen die Gleitkommarechnung ein Ergebnis wie 19.9999999999 oder 20.0000000000 liefert, wo Sie 20 erwartet haben.</translation>
     </message>
     <message>
         <source>  Memory Clear .......................... F5
@@ -325,7 +325,7 @@
     <message>
         <source>  Ctrl+C or Ctrl+Insert copies the number on the display, and Ctrl+V or Shift+Insert pastes a number into the calculator the way Memory Recall brings back the memory; anything that is not a single number is refused with a beep. A middle click on the display pastes the text you last selected.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Strg+C oder Strg+Einfg kopiert die Zahl in der Anzeige, und Strg+V oder Umschalt+Einfg fügt eine Zahl so in den Rechner ein, wie Speicher abrufen den Speicher zurückholt; alles, was keine einzelne Zahl ist, wird mit einem Warnton abgewiesen. Ein Mittelklick auf die Anzeige fügt den zuletzt markierten Text ein.</translation>
+        <translation>  Strg+C oder Strg+Einfg kopiert die Zahl in der Anzeige, und Strg+V oder Umschalt+Einfg fügt eine Zahl so in den Rechner ein, wie „Speicher abrufen“ den Speicher zurückholt; alles, was keine einzelne Zahl ist, wird mit einem Warnton abgewiesen. Ein Mittelklick auf die Anzeige fügt den zuletzt markierten Text ein.</translation>
     </message>
     <message>
         <source>  The small panel beside the display repeats the operator you pressed last, as a reminder. A double click on that panel switches the reminder off, and another brings it back.</source>
@@ -335,7 +335,7 @@
     <message>
         <source>  If you press the wrong operator, simply press the right one next: it takes the place of the first. 23 + 2 = gives 25, and 23 + ÷ 2 = gives 11.5, because the ÷ replaced the +. So 23 ÷ − 2 = gives 21, not −11.5, as the minus replaced the divide; to get −11.5, key in 23 ÷ 2 ± =.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Wenn Sie den falschen Operator drücken, drücken Sie einfach danach den richtigen: Er tritt an die Stelle des ersten. 23 + 2 = ergibt 25, und 23 + ÷ 2 = ergibt 11.5, weil das ÷ das + ersetzt hat. So ergibt 23 ÷ − 2 = den Wert 21, nicht −11.5, da das Minus das Geteilt ersetzt hat; um −11.5 zu erhalten, tippen Sie 23 ÷ 2 ± =.</translation>
+        <translation>  Wenn Sie den falschen Operator drücken, drücken Sie einfach danach den richtigen: Er tritt an die Stelle des ersten. 23 + 2 = ergibt 25, und 23 + ÷ 2 = ergibt 11.5, weil das ÷ das + ersetzt hat. So ergibt 23 ÷ − 2 = den Wert 21, nicht −11.5, da das Minus das Geteiltzeichen ersetzt hat; um −11.5 zu erhalten, tippen Sie 23 ÷ 2 ± =.</translation>
     </message>
     <message>
         <source>  The power and n-th root operators cannot be replaced by another operator. With a negative number only whole powers and whole roots are possible, and of the roots only the odd ones. The operator comes second, after the number it acts on: 3 ^ 5 = gives 243, and 5 ^ 3 = gives 125.</source>
@@ -370,7 +370,7 @@
     <message>
         <source>  The largest number you can type is ±9,999,999,999,999, thirteen digits. Larger results appear in exponent form, such as 1.25E14. To enter a number like that, multiply by a power of ten with the x to the n key, as in 1.25 × 10 ^ 14 =, but first write down or store the current result and clear. Inside, the calculator keeps full precision, yet once you press = the value in the display is what it goes on with.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Die größte Zahl, die Sie tippen können, ist ±9&#xa0;999&#xa0;999&#xa0;999&#xa0;999, dreizehn Ziffern. Größere Ergebnisse erscheinen in Exponentenform, etwa 1.25E14. Um eine solche Zahl einzugeben, multiplizieren Sie mit der Taste x hoch n mit einer Zehnerpotenz, etwa 1.25 × 10 ^ 14 =, aber schreiben Sie vorher das aktuelle Ergebnis auf oder speichern Sie es, und löschen Sie. Intern rechnet der Rechner mit voller Genauigkeit, doch sobald Sie = drücken, rechnet er mit dem Wert in der Anzeige weiter.</translation>
+        <translation>  Die größte Zahl, die Sie tippen können, ist ±9&#xa0;999&#xa0;999&#xa0;999&#xa0;999, dreizehn Ziffern. Größere Ergebnisse erscheinen in Exponentenform, etwa 1.25E14. Um eine solche Zahl einzugeben, multiplizieren Sie über die Taste „x hoch n“ mit einer Zehnerpotenz, etwa 1.25 × 10 ^ 14 =, aber schreiben Sie vorher das aktuelle Ergebnis auf oder speichern Sie es, und löschen Sie. Intern rechnet der Rechner mit voller Genauigkeit, doch sobald Sie = drücken, rechnet er mit dem Wert in der Anzeige weiter.</translation>
     </message>
     <message>
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
@@ -380,12 +380,12 @@
     <message>
         <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Strg+T öffnet den Rechenstreifen neben dem Rechner, und Strg+T schließt ihn wieder, in beiden Fenstern. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach =, die Speichertasten, Fehlermeldungen und eine gestrichelte Linie, wo Löschen neu beginnt. Sie können weiter in den Rechner tippen, während er offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); ein Rechtsklick dort bietet Kopieren, Alles auswählen und Rechenstreifen löschen. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
+        <translation>  Strg+T öffnet den Rechenstreifen neben dem Rechner, und ein weiteres Strg+T in einem der beiden Fenster schließt ihn wieder. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach =, die Speichertasten, Fehlermeldungen und eine gestrichelte Linie, wo „Löschen“ neu beginnt. Sie können weiter in den Rechner tippen, während der Rechenstreifen offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); ein Rechtsklick dort bietet „Kopieren“, „Alles auswählen“ und „Rechenstreifen löschen“. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
     </message>
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Strg+Plus (oder Strg+=) zeichnet den ganzen Rechner eine Stufe größer, bis zur vierfachen Größe, wo der Bildschirm Platz hat, und Strg+Minus eine Stufe kleiner; Strg+0 bringt ihn auf seine normale Größe zurück. Strg mit dem Mausrad über dem Rechner bewirkt dasselbe. Diese Anleitung und der Rechenstreifen wachsen mit, und beim nächsten Start hat der Rechner wieder dieselbe Größe.</translation>
+        <translation>  Strg+Plus (oder Strg+=) vergrößert den ganzen Rechner um eine Stufe, bis auf die vierfache Größe, sofern der Bildschirm Platz bietet, und Strg+Minus verkleinert ihn um eine Stufe; Strg+0 bringt ihn auf seine normale Größe zurück. Strg mit dem Mausrad über dem Rechner bewirkt dasselbe. Diese Anleitung und der Rechenstreifen wachsen mit, und beim nächsten Start hat der Rechner wieder dieselbe Größe.</translation>
     </message>
 </context>
 <context>

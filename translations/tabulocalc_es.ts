@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>GNU GPL, version 3 or later;</source>
-        <translation>GNU GPL, versión 3 o superior;</translation>
+        <translation>GNU GPL, v. 3 o posterior;</translation>
     </message>
     <message>
         <source>with NO WARRANTY.</source>
@@ -273,12 +273,12 @@
     <message>
         <source>  When you close the calculator it stores all of its optional settings, the place of its window and what its memory holds in an INI settings file, tabcal21.INI, in your configuration folder (normally ~/.config), and it picks them up again the next time it starts.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Al cerrarse, la calculadora guarda todas sus opciones, la posición de su ventana y el contenido de su memoria en un archivo de configuración INI, tabcal21.INI, en su carpeta de configuración (normalmente ~/.config), y los recupera la próxima vez que se inicia.</translation>
+        <translation>  Al cerrarse, la calculadora guarda todas sus opciones, la posición de su ventana y el contenido de su memoria en un archivo de configuración INI, tabcal21.INI, en su carpeta de configuración (normalmente ~/.config), y los recupera la próxima vez que se inicie.</translation>
     </message>
     <message>
         <source>  The functions needed less often, and the trigonometric ones, stay out of sight until you press Extend, which makes the window taller. Pi (key P) and the power key (^) work at all times, extended or not. N switches the extension on and off from the keyboard, and R rounds at all times; the other extended functions need the mouse.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Las funciones que se usan con menos frecuencia, y las trigonométricas, permanecen ocultas hasta que pulsa Extend, que hace la ventana más alta. Pi (tecla P) y la tecla de potencia (^) funcionan siempre, con la ventana ampliada o no. N activa y desactiva la ampliación desde el teclado, y R redondea en todo momento; las demás funciones ampliadas necesitan el ratón.</translation>
+        <translation>  Las funciones que se usan con menos frecuencia, y las trigonométricas, permanecen ocultas hasta que pulse Extend, que hace la ventana más alta. Pi (tecla P) y la tecla de potencia (^) funcionan siempre, con la ventana ampliada o no. N activa y desactiva la ampliación desde el teclado, y R redondea en todo momento; las demás funciones ampliadas necesitan el ratón.</translation>
     </message>
     <message>
         <source>  The digits and the symbols + - * / ^ % that your keyboard has are typed directly; where your language writes a decimal comma, the comma key types the point too. On the calculator the divide key shows ÷ and the multiply key shows ×. The other keys, whose letters work by their place on any keyboard layout, are:</source>
@@ -380,12 +380,12 @@
     <message>
         <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, la cierra. La cinta anota cada paso a medida que lo da: cada número con su operador o su función, los resultados tras =, las teclas de memoria, los mensajes de error y una línea de guiones donde Borrar empieza de nuevo. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); un clic derecho en ella ofrece Copiar, Seleccionar todo y Borrar la cinta. Las últimas 1&#xa0;000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
+        <translation>  Ctrl+T abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, la cierra. La cinta anota cada paso a medida que lo da: cada número con su operador o su función, los resultados tras =, las teclas de memoria, los mensajes de error y una línea de guiones donde Borrar empieza de nuevo. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); un clic derecho en ella ofrece Copiar, Seleccionar todo y Borrar la cinta. Las últimas 1000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
     </message>
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+Más (o Ctrl+=) dibuja toda la calculadora un paso más grande, hasta cuatro veces su tamaño si la pantalla tiene sitio, y Ctrl+Menos un paso más pequeña; Ctrl+0 le devuelve su tamaño normal. Ctrl con la rueda del ratón sobre la calculadora hace lo mismo. Estas instrucciones y la cinta crecen con ella, y la calculadora se inicia con el mismo tamaño la próxima vez.</translation>
+        <translation>  Ctrl+Más (o Ctrl+=) agranda toda la calculadora un nivel, hasta cuatro veces su tamaño si cabe en la pantalla, y Ctrl+Menos la reduce un nivel; Ctrl+0 le devuelve su tamaño normal. Ctrl con la rueda del ratón sobre la calculadora hace lo mismo. Estas instrucciones y la cinta crecen con ella, y la calculadora se inicia con el mismo tamaño la próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -273,12 +273,12 @@
     <message>
         <source>  When you close the calculator it stores all of its optional settings, the place of its window and what its memory holds in an INI settings file, tabcal21.INI, in your configuration folder (normally ~/.config), and it picks them up again the next time it starts.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Quand vous fermez la calculatrice, elle enregistre tous ses réglages, la position de sa fenêtre et le contenu de sa mémoire dans un fichier de réglages INI, tabcal21.INI, dans votre dossier de configuration (d&apos;habitude ~/.config), et les reprend au démarrage suivant.</translation>
+        <translation>  Quand vous fermez la calculatrice, elle enregistre tous ses réglages, la position de sa fenêtre et le contenu de sa mémoire dans un fichier de réglages INI, tabcal21.INI, dans votre dossier de configuration (généralement ~/.config), et les reprend au démarrage suivant.</translation>
     </message>
     <message>
         <source>  The functions needed less often, and the trigonometric ones, stay out of sight until you press Extend, which makes the window taller. Pi (key P) and the power key (^) work at all times, extended or not. N switches the extension on and off from the keyboard, and R rounds at all times; the other extended functions need the mouse.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Les fonctions moins souvent utiles, et les fonctions trigonométriques, restent cachées jusqu&apos;à ce que vous appuyiez sur Extend, qui agrandit la fenêtre en hauteur. Pi (touche P) et la touche puissance (^) fonctionnent toujours, fenêtre agrandie ou non. N affiche ou masque l&apos;extension au clavier, et R arrondit à tout moment&#xa0;; les autres fonctions étendues demandent la souris.</translation>
+        <translation>  Les fonctions moins souvent utilisées, et les fonctions trigonométriques, restent cachées jusqu&apos;à ce que vous appuyiez sur Extend, qui agrandit la fenêtre en hauteur. Pi (touche P) et la touche puissance (^) fonctionnent toujours, fenêtre étendue ou non. N affiche ou masque l&apos;extension au clavier, et R arrondit à tout moment&#xa0;; les autres fonctions étendues demandent la souris.</translation>
     </message>
     <message>
         <source>  The digits and the symbols + - * / ^ % that your keyboard has are typed directly; where your language writes a decimal comma, the comma key types the point too. On the calculator the divide key shows ÷ and the multiply key shows ×. The other keys, whose letters work by their place on any keyboard layout, are:</source>
@@ -325,7 +325,7 @@
     <message>
         <source>  Ctrl+C or Ctrl+Insert copies the number on the display, and Ctrl+V or Shift+Insert pastes a number into the calculator the way Memory Recall brings back the memory; anything that is not a single number is refused with a beep. A middle click on the display pastes the text you last selected.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+C ou Ctrl+Inser copie le nombre affiché, et Ctrl+V ou Maj+Inser colle un nombre dans la calculatrice comme Rappel mémoire ramène la mémoire&#xa0;; tout ce qui n&apos;est pas un nombre unique est refusé avec un bip. Un clic du milieu sur l&apos;affichage colle le dernier texte que vous avez sélectionné.</translation>
+        <translation>  Ctrl+C ou Ctrl+Inser copie le nombre affiché, et Ctrl+V ou Maj+Inser colle un nombre dans la calculatrice comme Rappel mémoire ramène la mémoire&#xa0;; tout ce qui n&apos;est pas un nombre unique est refusé avec un bip. Un clic milieu sur l&apos;affichage colle le dernier texte que vous avez sélectionné.</translation>
     </message>
     <message>
         <source>  The small panel beside the display repeats the operator you pressed last, as a reminder. A double click on that panel switches the reminder off, and another brings it back.</source>
@@ -355,7 +355,7 @@
     <message>
         <source>  Clear Entry (CE) throws away only the number you are typing: 10 + 27 CE 5 = gives 15.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Effacer l&apos;entrée (CE) ne jette que le nombre que vous êtes en train de taper&#xa0;: 10 + 27 CE 5 = donne 15.</translation>
+        <translation>  Effacer l&apos;entrée (CE) ne supprime que le nombre en cours de saisie&#xa0;: 10 + 27 CE 5 = donne 15.</translation>
     </message>
     <message>
         <source>  Clear (C) starts again from nothing and clears everything except the memory. Minimising the window leaves the calculation as it was.</source>
@@ -380,12 +380,12 @@
     <message>
         <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, la ferme. La bande note chaque étape au fur et à mesure&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après =, les touches mémoire, les messages d&apos;erreur, et une ligne de tirets là où Effacer repart de zéro. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; un clic droit y propose Copier, Tout sélectionner et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (d&apos;habitude ~/.local/state).</translation>
+        <translation>  Ctrl+T ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, la ferme. La bande note chaque étape au fur et à mesure&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après =, les touches mémoire, les messages d&apos;erreur, et une ligne de tirets là où Effacer repart de zéro. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; un clic droit y propose Copier, Tout sélectionner et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (généralement ~/.local/state).</translation>
     </message>
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+Plus (ou Ctrl+=) agrandit toute la calculatrice d&apos;un cran, jusqu&apos;à quatre fois sa taille si l&apos;écran a la place, et Ctrl+Moins la réduit d&apos;un cran&#xa0;; Ctrl+0 lui rend sa taille normale. Ctrl avec la molette de la souris au-dessus de la calculatrice fait de même. Ce mode d&apos;emploi et la bande grandissent avec elle, et la calculatrice redémarre à la même taille la fois suivante.</translation>
+        <translation>  Ctrl+Plus (ou Ctrl+=) agrandit toute la calculatrice d&apos;un cran, jusqu&apos;à quatre fois sa taille si l&apos;écran a la place, et Ctrl+Moins la réduit d&apos;un cran&#xa0;; Ctrl+0 lui rend sa taille normale. Ctrl avec la molette de la souris au-dessus de la calculatrice fait de même. Ce mode d&apos;emploi et la bande grandissent avec elle, et au prochain démarrage, la calculatrice reprend la même taille.</translation>
     </message>
 </context>
 <context>

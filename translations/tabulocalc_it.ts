@@ -273,7 +273,7 @@
     <message>
         <source>  When you close the calculator it stores all of its optional settings, the place of its window and what its memory holds in an INI settings file, tabcal21.INI, in your configuration folder (normally ~/.config), and it picks them up again the next time it starts.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Alla chiusura, la calcolatrice salva tutte le sue impostazioni, la posizione della finestra e il contenuto della memoria in un file di impostazioni INI, tabcal21.INI, nella cartella di configurazione (di solito ~/.config), e le riprende all&apos;avvio successivo.</translation>
+        <translation>  Alla chiusura, la calcolatrice salva tutte le sue impostazioni, la posizione della finestra e il contenuto della memoria in un file di impostazioni INI, tabcal21.INI, nella cartella di configurazione (di solito ~/.config), e li riprende all&apos;avvio successivo.</translation>
     </message>
     <message>
         <source>  The functions needed less often, and the trigonometric ones, stay out of sight until you press Extend, which makes the window taller. Pi (key P) and the power key (^) work at all times, extended or not. N switches the extension on and off from the keyboard, and R rounds at all times; the other extended functions need the mouse.</source>
@@ -385,7 +385,7 @@
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+Più (o Ctrl+=) disegna l&apos;intera calcolatrice un passo più grande, fino a quattro volte la sua dimensione se lo schermo ha spazio, e Ctrl+Meno un passo più piccola; Ctrl+0 la riporta alla dimensione normale. Ctrl con la rotellina del mouse sopra la calcolatrice fa lo stesso. Queste istruzioni e il nastro crescono con essa, e la calcolatrice si riavvia con la stessa dimensione la volta successiva.</translation>
+        <translation>  Ctrl+Più (o Ctrl+=) ingrandisce l&apos;intera calcolatrice di un livello, fino a quattro volte la sua dimensione se lo schermo lo consente, e Ctrl+Meno la rimpicciolisce di un livello; Ctrl+0 la riporta alla dimensione normale. Ctrl con la rotellina del mouse sopra la calcolatrice fa lo stesso. Queste istruzioni e il nastro crescono con essa, e al prossimo avvio la calcolatrice si apre con la stessa dimensione.</translation>
     </message>
 </context>
 <context>

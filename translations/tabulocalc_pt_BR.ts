@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Arc sine</source>
-        <translation>Arco seno</translation>
+        <translation>Arco-seno</translation>
     </message>
     <message>
         <source>Arc cosine</source>
-        <translation>Arco cosseno</translation>
+        <translation>Arco-cosseno</translation>
     </message>
     <message>
         <source>Arc tangent</source>
-        <translation>Arco tangente</translation>
+        <translation>Arco-tangente</translation>
     </message>
     <message>
         <source>Degrees or radians</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>GNU GPL, version 3 or later;</source>
-        <translation>GNU GPL, versão 3 ou superior;</translation>
+        <translation>GNU GPL, v. 3 ou posterior;</translation>
     </message>
     <message>
         <source>with NO WARRANTY.</source>
@@ -273,7 +273,7 @@
     <message>
         <source>  When you close the calculator it stores all of its optional settings, the place of its window and what its memory holds in an INI settings file, tabcal21.INI, in your configuration folder (normally ~/.config), and it picks them up again the next time it starts.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ao ser fechada, a calculadora guarda todas as suas opções, a posição da janela e o conteúdo da memória em um arquivo de configurações INI, tabcal21.INI, na sua pasta de configuração (normalmente ~/.config), e os recupera na próxima vez que é iniciada.</translation>
+        <translation>  Ao ser fechada, a calculadora guarda todas as suas opções, a posição da janela e o conteúdo da memória em um arquivo de configurações INI, tabcal21.INI, na sua pasta de configuração (normalmente ~/.config), e os recupera na próxima vez que for iniciada.</translation>
     </message>
     <message>
         <source>  The functions needed less often, and the trigonometric ones, stay out of sight until you press Extend, which makes the window taller. Pi (key P) and the power key (^) work at all times, extended or not. N switches the extension on and off from the keyboard, and R rounds at all times; the other extended functions need the mouse.</source>
@@ -325,7 +325,7 @@
     <message>
         <source>  Ctrl+C or Ctrl+Insert copies the number on the display, and Ctrl+V or Shift+Insert pastes a number into the calculator the way Memory Recall brings back the memory; anything that is not a single number is refused with a beep. A middle click on the display pastes the text you last selected.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+C ou Ctrl+Insert copia o número do visor, e Ctrl+V ou Shift+Insert cola um número na calculadora do jeito que Recuperar memória traz de volta a memória; o que não for um único número é recusado com um bipe. Um clique do meio no visor cola o último texto que você selecionou.</translation>
+        <translation>  Ctrl+C ou Ctrl+Insert copia o número do visor, e Ctrl+V ou Shift+Insert cola um número na calculadora da mesma forma que Recuperar memória traz de volta a memória; o que não for um único número é recusado com um bipe. Um clique do meio no visor cola o último texto que você selecionou.</translation>
     </message>
     <message>
         <source>  The small panel beside the display repeats the operator you pressed last, as a reminder. A double click on that panel switches the reminder off, and another brings it back.</source>
@@ -345,7 +345,7 @@
     <message>
         <source>  The conversion functions (plus/minus, invert, square, square root, e to the x and Ln) and the trigonometric functions act at once on the value in the display; there is no need to press =.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  As funções de conversão (mais/menos, inverso, quadrado, raiz quadrada, e elevado a x e Ln) e as funções trigonométricas agem na hora sobre o valor do visor; não é preciso pressionar =.</translation>
+        <translation>  As funções de conversão (mais/menos, inverso, quadrado, raiz quadrada, e elevado a x e Ln) e as funções trigonométricas atuam imediatamente sobre o valor do visor; não é preciso pressionar =.</translation>
     </message>
     <message>
         <source>  Switching between degrees and radians leaves the value in the display as it is and changes only how the functions read it: in degrees SIN 30 gives 0.5, and in radians ASN 0.5 gives 0.52359877559. Better not switch in the middle of a calculation.</source>
@@ -385,7 +385,7 @@
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+Mais (ou Ctrl+=) desenha a calculadora inteira um passo maior, até quatro vezes o seu tamanho se a tela tiver espaço, e Ctrl+Menos um passo menor; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
+        <translation>  Ctrl+Mais (ou Ctrl+=) amplia a calculadora inteira em um nível, até quatro vezes o seu tamanho se couber na tela, e Ctrl+Menos a reduz em um nível; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Pending operator</source>
-        <translation>Ожидающий оператор</translation>
+        <translation>Ожидающий выполнения оператор</translation>
     </message>
     <message>
         <source>Radians</source>
@@ -278,7 +278,7 @@
     <message>
         <source>  The functions needed less often, and the trigonometric ones, stay out of sight until you press Extend, which makes the window taller. Pi (key P) and the power key (^) work at all times, extended or not. N switches the extension on and off from the keyboard, and R rounds at all times; the other extended functions need the mouse.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Реже нужные функции и тригонометрические функции скрыты, пока вы не нажмёте Extend: окно станет выше. Пи (клавиша P) и клавиша степени (^) работают всегда, в расширенном виде и без него. N включает и выключает расширенный вид с клавиатуры, а R округляет в любой момент; остальным расширенным функциям нужна мышь.</translation>
+        <translation>  Редко используемые и тригонометрические функции скрыты, пока вы не нажмёте Extend; тогда окно станет выше. Пи (клавиша P) и клавиша степени (^) работают всегда, в расширенном виде и без него. N включает и выключает расширенный вид с клавиатуры, а R округляет в любой момент; остальным расширенным функциям нужна мышь.</translation>
     </message>
     <message>
         <source>  The digits and the symbols + - * / ^ % that your keyboard has are typed directly; where your language writes a decimal comma, the comma key types the point too. On the calculator the divide key shows ÷ and the multiply key shows ×. The other keys, whose letters work by their place on any keyboard layout, are:</source>
@@ -309,7 +309,7 @@
     <message>
         <source>  Use Round when the floating-point arithmetic leaves you with a result such as 19.9999999999 or 20.0000000000 where you expected 20.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Пользуйтесь округлением, когда арифметика с плавающей точкой даёт результат вроде 19.9999999999 или 20.0000000000 там, где вы ожидали 20.</translation>
+        <translation>  Пользуйтесь клавишей «Округлить», когда арифметика с плавающей запятой даёт результат вроде 19.9999999999 или 20.0000000000 там, где вы ожидали 20.</translation>
     </message>
     <message>
         <source>  Memory Clear .......................... F5
@@ -370,7 +370,7 @@
     <message>
         <source>  The largest number you can type is ±9,999,999,999,999, thirteen digits. Larger results appear in exponent form, such as 1.25E14. To enter a number like that, multiply by a power of ten with the x to the n key, as in 1.25 × 10 ^ 14 =, but first write down or store the current result and clear. Inside, the calculator keeps full precision, yet once you press = the value in the display is what it goes on with.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Самое большое число, которое можно набрать, — ±9&#xa0;999&#xa0;999&#xa0;999&#xa0;999, тринадцать цифр. Большие результаты показываются в экспоненциальной форме, например 1.25E14. Чтобы ввести такое число, умножьте на степень десяти клавишей «x в степени n», например 1.25 × 10 ^ 14 =, но сначала запишите или сохраните в памяти текущий результат и выполните очистку. Внутри калькулятор хранит полную точность, но как только вы нажмёте =, он продолжает со значением на дисплее.</translation>
+        <translation>  Самое большое число, которое можно набрать, — ±9&#xa0;999&#xa0;999&#xa0;999&#xa0;999, тринадцать цифр. Большие результаты показываются в экспоненциальной форме, например 1.25E14. Чтобы ввести такое число, умножьте на степень десяти клавишей «x в степени n», например 1.25 × 10 ^ 14 =, но сначала запишите или сохраните в памяти текущий результат и выполните очистку. Внутри калькулятор считает с полной точностью, но как только вы нажмёте =, он продолжит вычисления со значением на дисплее.</translation>
     </message>
     <message>
         <source>  Practise a little and try things out: that is the quickest way to get to know the calculator.</source>
@@ -380,12 +380,12 @@
     <message>
         <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T открывает ленту рядом с калькулятором, а повторное Ctrl+T в любом из двух окон закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете: каждое число с его оператором или функцией, результаты после =, клавиши памяти, сообщения об ошибках и пунктирную линию там, где «Очистить» начинает всё сначала. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); щелчок правой кнопкой там предлагает «Копировать», «Выделить всё» и «Очистить ленту». Последние 1&#xa0;000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
+        <translation>  Ctrl+T открывает ленту рядом с калькулятором, а повторное нажатие Ctrl+T в любом из двух окон закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете: каждое число с его оператором или функцией, результаты после =, клавиши памяти, сообщения об ошибках и пунктирную линию там, где «Очистить» начинает всё сначала. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); щелчок правой кнопкой там предлагает «Копировать», «Выделить всё» и «Очистить ленту». Последние 1000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
     </message>
     <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+Плюс (или Ctrl+=) рисует весь калькулятор на шаг крупнее, вплоть до четырёхкратного размера, если на экране есть место, а Ctrl+Минус — на шаг мельче; Ctrl+0 возвращает обычный размер. Ctrl с колёсиком мыши над калькулятором делает то же самое. Эта инструкция и лента растут вместе с ним, и в следующий раз калькулятор запустится того же размера.</translation>
+        <translation>  Ctrl+Плюс (или Ctrl+=) увеличивает весь калькулятор на один шаг, вплоть до четырёхкратного размера, если на экране хватает места, а Ctrl+Минус уменьшает его на шаг; Ctrl+0 возвращает обычный размер. Ctrl с колёсиком мыши над калькулятором делает то же самое. Эта инструкция и лента растут вместе с ним, и в следующий раз калькулятор запустится того же размера.</translation>
     </message>
 </context>
 <context>
