@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ScreenPlace.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <limits>
 
@@ -20,7 +23,39 @@ int IntoSpan(int start, int length, int spanStart, int spanLength)
     return std::max(spanStart, std::min(start, spanStart + spanLength - length));
 }
 
+qint64 SquaredDistance(const QPoint& point, const QRect& area)
+{
+    const qint64 dx = point.x() - IntoSpan(point.x(), 1, area.x(), area.width());
+    const qint64 dy = point.y() - IntoSpan(point.y(), 1, area.y(), area.height());
+    return dx * dx + dy * dy;
+}
+
+// The area that holds the point, else the nearest; the first of equally near.
+const QRect* AreaNearest(const QPoint& point, const QList<QRect>& areas)
+{
+    const auto nearest = std::min_element(
+        areas.begin(), areas.end(), [&](const QRect& a, const QRect& b) {
+            return SquaredDistance(point, a) < SquaredDistance(point, b);
+        });
+    return nearest == areas.end() ? nullptr : &*nearest;
+}
+
 }  // namespace
+
+QList<QRect> AvailableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+QPoint WithinPlaceLimit(const QPoint& stored)
+{
+    constexpr int PlaceLimit = 32767;
+    return QPoint(std::clamp(stored.x(), -PlaceLimit, PlaceLimit),
+                  std::clamp(stored.y(), -PlaceLimit, PlaceLimit));
+}
 
 QPoint PlaceOnScreens(const QRect& window, const QList<QRect>& availableAreas)
 {
@@ -46,6 +81,17 @@ QPoint NearestFullyOn(const QRect& window, const QList<QRect>& availableAreas)
         }
     }
     return nearest;
+}
+
+QRect StoredPlaceOnScreens(const QRect& stored, const QSize& frame, const QSize& minimum,
+                           const QList<QRect>& availableAreas)
+{
+    const QPoint corner = WithinPlaceLimit(stored.topLeft());
+    QSize inner = stored.size();
+    if (const QRect* area = AreaNearest(corner, availableAreas))
+        inner = inner.boundedTo(area->size() - frame);
+    inner = inner.expandedTo(minimum);
+    return QRect(PlaceOnScreens(QRect(corner, inner + frame), availableAreas), inner);
 }
 
 }  // namespace tabulo

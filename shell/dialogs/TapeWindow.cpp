@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -26,6 +27,9 @@ namespace {
 // before translation.
 const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
 constexpr QSize FirstSize(220, 300);
+// A few characters of a line and a few lines, with the scroll bar: less
+// would hide what the window is for.
+constexpr QSize MinimumSize(120, 90);
 // Between the main window's frame and the tape's.
 constexpr int Gap = 8;
 
@@ -41,6 +45,16 @@ protected:
         auto* data = new QMimeData;
         data->setText(textCursor().selection().toPlainText());
         return data;
+    }
+
+    // The text's size follows the main window's zoom steps alone: Ctrl with
+    // the wheel, with which Qt zooms a read-only text, does nothing here.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (event->modifiers() & Qt::ControlModifier)
+            event->accept();
+        else
+            QPlainTextEdit::wheelEvent(event);
     }
 };
 
@@ -83,6 +97,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
     setFocusProxy(m_text);
+    setMinimumSize(MinimumSize);
     resize(FirstSize);
 
     QScrollBar* bar = m_text->verticalScrollBar();
@@ -117,17 +132,55 @@ void TapeWindow::SetZoom(Zoom zoom)
 
 void TapeWindow::ShowBeside(const QWidget& mainWindow)
 {
+    const QRect mainFrame = mainWindow.frameGeometry();
     if (!m_placed) {
         m_placed = true;
-        const QRect mainFrame = mainWindow.frameGeometry();
-        // This window's frame is not known before it is shown; the main
-        // window's is the best guess.
-        const QSize frame = size() + mainFrame.size() - mainWindow.size();
-        const QScreen* screen = mainWindow.screen();
-        move(PlaceBeside(mainFrame, frame, screen ? screen->availableGeometry() : QRect()));
+        m_beside = mainFrame;
+        m_besideScreen = mainWindow.screen() ? mainWindow.screen()->availableGeometry() : QRect();
+    } else {
+        m_beside.reset();
     }
+    // This window's frame is not known before it is shown; the main
+    // window's is the best guess, and the same choice is made again once
+    // the frame is known.
+    m_asked = Place();
+    FitFrame(mainFrame.size() - mainWindow.size());
+    m_framePending = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+}
+
+void TapeWindow::FitFrame(const QSize& frame)
+{
+    QRect place;
+    if (m_beside) {
+        const QRect beside = PlaceBeside(*m_beside, m_asked.size() + frame,
+                                         minimumSize() + frame, m_besideScreen);
+        place = QRect(beside.topLeft(), beside.size() - frame);
+    } else {
+        // A stored place, or one left on a screen unplugged since, by the
+        // main window's rules, at a size the screen holds.
+        place = StoredPlaceOnScreens(m_asked, frame, minimumSize(), AvailableAreas());
+    }
+    if (place.topLeft() != pos())
+        move(place.topLeft());
+    if (place.size() != size())
+        resize(place.size());
+}
+
+void TapeWindow::moveEvent(QMoveEvent* event)
+{
+    Guard([this] {
+        const QSize frame = frameGeometry().size() - size();
+        if (!m_framePending || frame.isNull())
+            return;
+        m_framePending = false;
+        FitFrame(frame);
+        // Beside the main window only at the first showing: after it, the
+        // place is the user's.
+        m_beside.reset();
+    });
+    QWidget::moveEvent(event);
 }
 
 bool TapeWindow::IsShown() const
@@ -138,26 +191,50 @@ bool TapeWindow::IsShown() const
 void TapeWindow::SetPlace(const QRect& place)
 {
     m_placed = true;
+    m_beside.reset();
     move(place.topLeft());
     resize(place.size());
 }
 
-QPoint TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
-                               const QRect& screen)
+QRect TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
+                              const QSize& minimum, const QRect& screen)
 {
     const QPoint right(mainFrame.right() + 1 + Gap, mainFrame.top());
-    const QPoint candidates[] = {
-        right,
-        {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()},
-        {mainFrame.left(), mainFrame.bottom() + 1 + Gap},
-        {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()},
+    if (screen.isEmpty())
+        return QRect(right, frameSize);
+    // The room on each side, the whole screen's length along it, and where
+    // the window would stand in it before it slides along that side.
+    const struct {
+        QRect Room;
+        QPoint Start;
+    } sides[] = {
+        {QRect(QPoint(right.x(), screen.top()), screen.bottomRight()), right},
+        {QRect(screen.topLeft(), QPoint(mainFrame.left() - 1 - Gap, screen.bottom())),
+         {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()}},
+        {QRect(QPoint(screen.left(), mainFrame.bottom() + 1 + Gap), screen.bottomRight()),
+         {mainFrame.left(), mainFrame.bottom() + 1 + Gap}},
+        {QRect(screen.topLeft(), QPoint(screen.right(), mainFrame.top() - 1 - Gap)),
+         {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()}},
     };
-    for (const QPoint& place : candidates) {
-        if (screen.contains(QRect(place, frameSize)))
-            return place;
+    const auto slid = [](const QPoint& start, const QSize& size, const QRect& room) {
+        return NearestFullyOn(QRect(start, size), {room});
+    };
+    for (const auto& side : sides) {
+        if (side.Room.width() >= frameSize.width() && side.Room.height() >= frameSize.height())
+            return QRect(slid(side.Start, frameSize, side.Room), frameSize);
     }
-    return NearestFullyOn(QRect(right, frameSize),
-                          screen.isEmpty() ? QList<QRect>() : QList<QRect>{screen});
+    // No side holds the whole window: the roomiest, the window made smaller.
+    QRect best;
+    for (const auto& side : sides) {
+        const QSize size = frameSize.boundedTo(side.Room.size());
+        if (size.width() >= minimum.width() && size.height() >= minimum.height() &&
+            size.width() * size.height() > best.width() * best.height())
+            best = QRect(slid(side.Start, size, side.Room), size);
+    }
+    if (!best.isEmpty())
+        return best;
+    // Too small a screen for both: over the main window, but on the screen.
+    return QRect(NearestFullyOn(QRect(right, frameSize), {screen}), frameSize);
 }
 
 void TapeWindow::CopyClick()

@@ -67,5 +67,43 @@ TEST(NearestFullyOnTest, MovesOnlyWhatHangsOver)
     EXPECT_EQ(NearestFullyOn(QRect(QPoint(-5, 7), framed), {}), QPoint(-5, 7));
 }
 
+// A resizable window's stored frame place and inner size, with a frame of
+// 2 × 22 and an inner size of at least 120 × 90.
+struct StoredCase {
+    const char* Name;
+    QRect Stored;
+    QList<QRect> Areas;
+    QRect Opens;
+};
+
+const QRect Vga(0, 0, 640, 480);
+
+const StoredCase StoredCases[] = {
+    {"OnTheScreenStays", {300, 200, 250, 320}, {Small}, {300, 200, 250, 320}},
+    {"PartlyOffButGrabbableStays", {-100, 900, 220, 300}, {Small}, {-100, 900, 220, 300}},
+    {"FarAboveAndLeftComesFullyOn", {-5000, -5000, 220, 300}, {Small}, {0, 0, 220, 300}},
+    {"JustBeyondTheRightEdgeComesFullyOn", {1280, 400, 220, 300}, {Small}, {1058, 400, 220, 300}},
+    {"FromALargerScreenOnASmallOne", {1700, 900, 250, 320}, {Vga}, {388, 138, 250, 320}},
+    {"LargerThanTheScreenTakesTheScreen", {0, 0, 100000, 100000}, {Small}, {0, 0, 1278, 1002}},
+    {"LargerThanASmallScreen", {5000, 5000, 100000, 100000}, {Vga}, {0, 0, 638, 458}},
+    {"TallerThanTheScreenTakesItsHeight", {100, 100, 250, 5000}, {Vga}, {100, 100, 250, 458}},
+    {"SmallerThanTheMinimumGrows", {100, 100, 1, 1}, {Small}, {100, 100, 120, 90}},
+    {"BeyondWhatX11Places", {2147483647, -2147483647, 220, 300}, {Small}, {1058, 0, 220, 300}},
+    // The corner is on the smaller screen: that one bounds the size.
+    {"SizeOfTheScreenOfItsCorner", {100, 10, 1900, 1060}, {Small, RightOfSmall}, {100, 10, 1278, 1002}},
+    {"NoScreensKeepsThePlace", {-5000, 30, 220, 300}, {}, {-5000, 30, 220, 300}},
+};
+
+class StoredPlaceTest : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredPlaceTest, OpensOnAScreenAtASizeItHolds)
+{
+    const StoredCase& row = GetParam();
+    EXPECT_EQ(StoredPlaceOnScreens(row.Stored, QSize(2, 22), QSize(120, 90), row.Areas), row.Opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoredPlaceTest, ::testing::ValuesIn(StoredCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace tabulo
