@@ -37,4 +37,15 @@ QPoint NearestFullyOn(const QRect& window, const QList<QRect>& availableAreas);
 QRect StoredPlaceOnScreens(const QRect& stored, const QSize& frame, const QSize& minimum,
                            const QList<QRect>& availableAreas);
 
+// Where a secondary window of `frameSize` opens beside the main window's
+// frame, on the screen's free area and never over that frame: right of it,
+// else left, else below, else above, the first side with room for it, slid
+// along that side as far as the area needs; else on the side where the most
+// of it fits, made smaller but not below `minimum`; else, on a screen too
+// small for both, right of it pushed onto the area. The sides first, as
+// screens are wider than tall and the tape taller than the calculator;
+// right and below first, where a page is read on.
+QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& minimum,
+                  const QRect& screen);
+
 }  // namespace tabulo

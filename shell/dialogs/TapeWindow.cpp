@@ -30,8 +30,6 @@ constexpr QSize FirstSize(220, 300);
 // A few characters of a line and a few lines, with the scroll bar: less
 // would hide what the window is for.
 constexpr QSize MinimumSize(120, 90);
-// Between the main window's frame and the tape's.
-constexpr int Gap = 8;
 
 // The tape's text, copied as plain text alone: a spreadsheet or an editor
 // pasting it gets the lines, not a formatted fragment.
@@ -194,47 +192,6 @@ void TapeWindow::SetPlace(const QRect& place)
     m_beside.reset();
     move(place.topLeft());
     resize(place.size());
-}
-
-QRect TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
-                              const QSize& minimum, const QRect& screen)
-{
-    const QPoint right(mainFrame.right() + 1 + Gap, mainFrame.top());
-    if (screen.isEmpty())
-        return QRect(right, frameSize);
-    // The room on each side, the whole screen's length along it, and where
-    // the window would stand in it before it slides along that side.
-    const struct {
-        QRect Room;
-        QPoint Start;
-    } sides[] = {
-        {QRect(QPoint(right.x(), screen.top()), screen.bottomRight()), right},
-        {QRect(screen.topLeft(), QPoint(mainFrame.left() - 1 - Gap, screen.bottom())),
-         {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()}},
-        {QRect(QPoint(screen.left(), mainFrame.bottom() + 1 + Gap), screen.bottomRight()),
-         {mainFrame.left(), mainFrame.bottom() + 1 + Gap}},
-        {QRect(screen.topLeft(), QPoint(screen.right(), mainFrame.top() - 1 - Gap)),
-         {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()}},
-    };
-    const auto slid = [](const QPoint& start, const QSize& size, const QRect& room) {
-        return NearestFullyOn(QRect(start, size), {room});
-    };
-    for (const auto& side : sides) {
-        if (side.Room.width() >= frameSize.width() && side.Room.height() >= frameSize.height())
-            return QRect(slid(side.Start, frameSize, side.Room), frameSize);
-    }
-    // No side holds the whole window: the roomiest, the window made smaller.
-    QRect best;
-    for (const auto& side : sides) {
-        const QSize size = frameSize.boundedTo(side.Room.size());
-        if (size.width() >= minimum.width() && size.height() >= minimum.height() &&
-            size.width() * size.height() > best.width() * best.height())
-            best = QRect(slid(side.Start, size, side.Room), size);
-    }
-    if (!best.isEmpty())
-        return best;
-    // Too small a screen for both: over the main window, but on the screen.
-    return QRect(NearestFullyOn(QRect(right, frameSize), {screen}), frameSize);
 }
 
 void TapeWindow::CopyClick()

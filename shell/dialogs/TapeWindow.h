@@ -41,15 +41,6 @@ public:
     QRect Place() const { return QRect(pos(), size()); }
     void SetPlace(const QRect& place);
 
-    // Where a window of `frameSize` opens beside the main window's frame, on
-    // the screen's free area and never over that frame: right of it, else
-    // left, else below, else above, the first side with room for it, slid
-    // along that side as far as the area needs; else on the side where the
-    // most of it fits, made smaller but not below `minimum`; else, on a
-    // screen too small for both, right of it pushed onto the area.
-    static QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
-                             const QSize& minimum, const QRect& screen);
-
     // The context menu's entries.
     void CopyClick();
     void SelectAllClick();

@@ -214,38 +214,6 @@ TEST_F(TapeTest, TheEndOfTheSessionWritesTheTapeWithoutABox)
     EXPECT_TRUE(m_box.Texts().empty());
 }
 
-TEST(TapeWindow, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
-{
-    const QRect screen(0, 0, 1024, 768);
-    const QSize frame(230, 330);
-    const QSize minimum(122, 111);
-    const struct {
-        const char* name;
-        QRect mainFrame;
-        QRect expected;
-    } rows[] = {
-        {"right of it", {500, 400, 150, 170}, {658, 400, 230, 330}},
-        {"left of it at the right edge", {860, 100, 150, 170}, {622, 100, 230, 330}},
-        {"left of it, slid up, in the bottom right corner", {874, 598, 150, 170},
-         {636, 438, 230, 330}},
-        {"right of it, slid up, in the bottom left corner", {0, 598, 150, 170},
-         {158, 438, 230, 330}},
-        {"below it, no room at either side", {0, 0, 1000, 170}, {0, 178, 230, 330}},
-        {"above it at the bottom", {0, 600, 1000, 160}, {0, 262, 230, 330}},
-        {"made narrower on the roomiest side", {150, 150, 724, 468}, {882, 150, 142, 330}},
-        {"pushed onto the screen when no side has room", {0, 0, 1024, 768}, {794, 0, 230, 330}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QRect place = TapeWindow::PlaceBeside(row.mainFrame, frame, minimum, screen);
-        EXPECT_EQ(place, row.expected);
-        EXPECT_TRUE(screen.contains(place));
-        if (row.mainFrame != screen) {
-            EXPECT_FALSE(place.intersects(row.mainFrame));
-        }
-    }
-}
-
 struct StoredTapePlace {
     const char* Name;
     const char* Stored;  // the place's entries of the state file
