@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace tabulo {
 
@@ -11,6 +12,13 @@ namespace tabulo {
 // for the user to find it and grab it: about a key of the keypad. Less than
 // that is a sliver along an edge.
 constexpr int GrabSize = 24;
+
+// The screens' available areas now, the primary screen's first.
+QList<QRect> AvailableAreas();
+
+// A stored place brought within what X11 can place (16-bit coordinates):
+// beyond it Qt's geometry arithmetic overflows.
+QPoint WithinPlaceLimit(const QPoint& stored);
 
 // Where a window stored at `window` opens, given the screens' available
 // areas: where it was stored when at least GrabSize × GrabSize of it shows on
@@ -21,5 +29,23 @@ QPoint PlaceOnScreens(const QRect& window, const QList<QRect>& availableAreas);
 // area's top-left corner where the window is larger); with no areas, where
 // it is.
 QPoint NearestFullyOn(const QRect& window, const QList<QRect>& availableAreas);
+
+// A resizable window stored with its frame's place and its inner size, as it
+// opens: the size at least `minimum` and at most what the area nearest to the
+// stored corner holds with the frame (`frame`: the frame's size less the
+// inner size), the place by the rules of PlaceOnScreens.
+QRect StoredPlaceOnScreens(const QRect& stored, const QSize& frame, const QSize& minimum,
+                           const QList<QRect>& availableAreas);
+
+// Where a secondary window of `frameSize` opens beside the main window's
+// frame, on the screen's free area and never over that frame: right of it,
+// else left, else below, else above, the first side with room for it, slid
+// along that side as far as the area needs; else on the side where the most
+// of it fits, made smaller but not below `minimum`; else, on a screen too
+// small for both, right of it pushed onto the area. The sides first, as
+// screens are wider than tall and the tape taller than the calculator;
+// right and below first, where a page is read on.
+QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& minimum,
+                  const QRect& screen);
 
 }  // namespace tabulo

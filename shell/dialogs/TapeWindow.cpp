@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -26,8 +27,9 @@ namespace {
 // before translation.
 const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
 constexpr QSize FirstSize(220, 300);
-// Between the main window's frame and the tape's.
-constexpr int Gap = 8;
+// A few characters of a line and a few lines, with the scroll bar: less
+// would hide what the window is for.
+constexpr QSize MinimumSize(120, 90);
 
 // The tape's text, copied as plain text alone: a spreadsheet or an editor
 // pasting it gets the lines, not a formatted fragment.
@@ -41,6 +43,16 @@ protected:
         auto* data = new QMimeData;
         data->setText(textCursor().selection().toPlainText());
         return data;
+    }
+
+    // The text's size follows the main window's zoom steps alone: Ctrl with
+    // the wheel, with which Qt zooms a read-only text, does nothing here.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (event->modifiers() & Qt::ControlModifier)
+            event->accept();
+        else
+            QPlainTextEdit::wheelEvent(event);
     }
 };
 
@@ -83,6 +95,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
     setFocusProxy(m_text);
+    setMinimumSize(MinimumSize);
     resize(FirstSize);
 
     QScrollBar* bar = m_text->verticalScrollBar();
@@ -117,17 +130,55 @@ void TapeWindow::SetZoom(Zoom zoom)
 
 void TapeWindow::ShowBeside(const QWidget& mainWindow)
 {
+    const QRect mainFrame = mainWindow.frameGeometry();
     if (!m_placed) {
         m_placed = true;
-        const QRect mainFrame = mainWindow.frameGeometry();
-        // This window's frame is not known before it is shown; the main
-        // window's is the best guess.
-        const QSize frame = size() + mainFrame.size() - mainWindow.size();
-        const QScreen* screen = mainWindow.screen();
-        move(PlaceBeside(mainFrame, frame, screen ? screen->availableGeometry() : QRect()));
+        m_beside = mainFrame;
+        m_besideScreen = mainWindow.screen() ? mainWindow.screen()->availableGeometry() : QRect();
+    } else {
+        m_beside.reset();
     }
+    // This window's frame is not known before it is shown; the main
+    // window's is the best guess, and the same choice is made again once
+    // the frame is known.
+    m_asked = Place();
+    FitFrame(mainFrame.size() - mainWindow.size());
+    m_framePending = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+}
+
+void TapeWindow::FitFrame(const QSize& frame)
+{
+    QRect place;
+    if (m_beside) {
+        const QRect beside = PlaceBeside(*m_beside, m_asked.size() + frame,
+                                         minimumSize() + frame, m_besideScreen);
+        place = QRect(beside.topLeft(), beside.size() - frame);
+    } else {
+        // A stored place, or one left on a screen unplugged since, by the
+        // main window's rules, at a size the screen holds.
+        place = StoredPlaceOnScreens(m_asked, frame, minimumSize(), AvailableAreas());
+    }
+    if (place.topLeft() != pos())
+        move(place.topLeft());
+    if (place.size() != size())
+        resize(place.size());
+}
+
+void TapeWindow::moveEvent(QMoveEvent* event)
+{
+    Guard([this] {
+        const QSize frame = frameGeometry().size() - size();
+        if (!m_framePending || frame.isNull())
+            return;
+        m_framePending = false;
+        FitFrame(frame);
+        // Beside the main window only at the first showing: after it, the
+        // place is the user's.
+        m_beside.reset();
+    });
+    QWidget::moveEvent(event);
 }
 
 bool TapeWindow::IsShown() const
@@ -138,26 +189,9 @@ bool TapeWindow::IsShown() const
 void TapeWindow::SetPlace(const QRect& place)
 {
     m_placed = true;
+    m_beside.reset();
     move(place.topLeft());
     resize(place.size());
-}
-
-QPoint TapeWindow::PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
-                               const QRect& screen)
-{
-    const QPoint right(mainFrame.right() + 1 + Gap, mainFrame.top());
-    const QPoint candidates[] = {
-        right,
-        {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()},
-        {mainFrame.left(), mainFrame.bottom() + 1 + Gap},
-        {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()},
-    };
-    for (const QPoint& place : candidates) {
-        if (screen.contains(QRect(place, frameSize)))
-            return place;
-    }
-    return NearestFullyOn(QRect(right, frameSize),
-                          screen.isEmpty() ? QList<QRect>() : QList<QRect>{screen});
 }
 
 void TapeWindow::CopyClick()

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 #include "Tape.h"
@@ -30,7 +31,8 @@ public:
     void SetZoom(Zoom zoom);
 
     // Shown without taking the focus from the window that has it, at the
-    // place it was left, or beside `mainWindow` the first time.
+    // place it was left, or beside `mainWindow` the first time; the place
+    // lies on the screens, at a size they hold.
     void ShowBeside(const QWidget& mainWindow);
     // Shown on the screen now (not hidden, not minimised).
     bool IsShown() const;
@@ -39,12 +41,6 @@ public:
     QRect Place() const { return QRect(pos(), size()); }
     void SetPlace(const QRect& place);
 
-    // Where a window of `frameSize` opens beside the main window's frame:
-    // right of it, else left, else below, else above, the first that the
-    // screen's free area holds; else right of it, pushed onto that area.
-    static QPoint PlaceBeside(const QRect& mainFrame, const QSize& frameSize,
-                              const QRect& screen);
-
     // The context menu's entries.
     void CopyClick();
     void SelectAllClick();
@@ -52,17 +48,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void LineAdded(const std::string& line) override;
     void LineChanged(std::size_t fromEnd, const std::string& line) override;
     void LinesReset() override;
     void PopupMenu(const QPoint& globalPosition);
+    // The place and size asked for, fitted to the screens, or beside the
+    // main window the first time, with a frame of that much more than the
+    // window.
+    void FitFrame(const QSize& frame);
 
     Tape& m_tape;
     QPlainTextEdit* m_text;
-    bool m_placed = false;        // shown or given a place before
-    bool m_followNewest = true;   // the newest line stays in sight
+    bool m_placed = false;          // shown or given a place before
+    std::optional<QRect> m_beside;  // the main window's frame, until placed beside it
+    QRect m_besideScreen;           // the available area of its screen then
+    bool m_framePending = false;    // shown, its frame not yet fitted
+    QRect m_asked;                  // the place and size before they were fitted
+    bool m_followNewest = true;     // the newest line stays in sight
 };
 
 }  // namespace tabulo

@@ -10,8 +10,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <algorithm>
-
 #include "Calculator.h"
 #include "NumberText.h"
 #include "base/EngineText.h"
@@ -39,14 +37,6 @@ namespace tabulo {
 namespace {
 
 const char* const MenuHint = QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu");
-
-QList<QRect> AvailableAreas()
-{
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    return areas;
-}
 
 }  // namespace
 
@@ -161,11 +151,15 @@ void TCalcul::ApplySettings(const StoredSettings& settings)
     options.AudibleWarning = settings.WarningBeep;
     options.ShowHint = settings.ShowHint;
     options.Extended = settings.Extended;
-    // A stored zoom that does not fit the screen is never applied; the
-    // window is then placed at its zoomed size.
-    const tabulo::Zoom zoom = tabulo::Zoom::NearestStep(settings.ZoomPercent);
-    if (Fits(zoom))
-        options.Zoom = zoom;
+    // A stored zoom that does not fit the screen opens at the largest step
+    // that does, and is kept for the next run on a larger screen until the
+    // user zooms; the window is then placed at its zoomed size.
+    const tabulo::Zoom stored = tabulo::Zoom::NearestStep(settings.ZoomPercent);
+    options.Zoom = stored;
+    while (!Fits(options.Zoom) && options.Zoom.Smaller())
+        options.Zoom = *options.Zoom.Smaller();
+    if (options.Zoom != stored)
+        m_storedZoom = stored;
     SetOptions(options);
     // An unreadable memory text is reported now and leaves the memory
     // empty; every other setting still takes its stored value.
@@ -178,11 +172,7 @@ void TCalcul::PlaceWindow()
     // The compositor places the window; the place it reports is made up.
     if (!m_placesOwnWindows)
         return;
-    // Within what X11 can place (16-bit coordinates): beyond it Qt's
-    // geometry arithmetic overflows.
-    constexpr int PlaceLimit = 32767;
-    const QPoint stored(std::clamp(m_storedPlace.x(), -PlaceLimit, PlaceLimit),
-                        std::clamp(m_storedPlace.y(), -PlaceLimit, PlaceLimit));
+    const QPoint stored = WithinPlaceLimit(m_storedPlace);
     // A place off every screen (one unplugged since, a hand-edited file)
     // comes back onto the nearest; any other stays as stored.
     const QPoint place = PlaceOnScreens(QRect(stored, size()), AvailableAreas());
@@ -216,7 +206,7 @@ StoredSettings TCalcul::CurrentSettings() const
     settings.AlwaysOnTop = m_options.AlwaysOnTop;
     settings.WarningBeep = m_options.AudibleWarning;
     settings.MemoryText = FromCp1252(PlainText(state.MemoryValue));
-    settings.ZoomPercent = m_options.Zoom.Percent();
+    settings.ZoomPercent = m_storedZoom.value_or(m_options.Zoom).Percent();
     return settings;
 }
 
@@ -269,6 +259,21 @@ void TCalcul::ShowLayout(bool extended)
     setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, height)));
     Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
+    KeepOnScreen();
+}
+
+void TCalcul::KeepOnScreen()
+{
+    // Before the first showing the stored place is still to be fitted
+    // (PlaceWindow); a window the compositor places is never moved.
+    const QScreen* place = screen();
+    if (!m_shown || !m_placesOwnWindows || !place)
+        return;
+    // Grown by a zoom or the extended layout, the window comes back fully
+    // onto its own screen, moving its corner no further than needed.
+    const QPoint onScreen = NearestFullyOn(frameGeometry(), {place->availableGeometry()});
+    if (onScreen != pos())
+        move(onScreen);
 }
 
 bool TCalcul::Fits(tabulo::Zoom zoom) const
@@ -296,6 +301,7 @@ void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)
     }
     WindowOptions options = m_options;
     options.Zoom = *zoom;
+    m_storedZoom.reset();
     SetOptions(options);
 }
 

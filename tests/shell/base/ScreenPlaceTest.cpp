@@ -67,5 +67,76 @@ TEST(NearestFullyOnTest, MovesOnlyWhatHangsOver)
     EXPECT_EQ(NearestFullyOn(QRect(QPoint(-5, 7), framed), {}), QPoint(-5, 7));
 }
 
+// A resizable window's stored frame place and inner size, with a frame of
+// 2 × 22 and an inner size of at least 120 × 90.
+struct StoredCase {
+    const char* Name;
+    QRect Stored;
+    QList<QRect> Areas;
+    QRect Opens;
+};
+
+const QRect Vga(0, 0, 640, 480);
+
+const StoredCase StoredCases[] = {
+    {"OnTheScreenStays", {300, 200, 250, 320}, {Small}, {300, 200, 250, 320}},
+    {"PartlyOffButGrabbableStays", {-100, 900, 220, 300}, {Small}, {-100, 900, 220, 300}},
+    {"FarAboveAndLeftComesFullyOn", {-5000, -5000, 220, 300}, {Small}, {0, 0, 220, 300}},
+    {"JustBeyondTheRightEdgeComesFullyOn", {1280, 400, 220, 300}, {Small}, {1058, 400, 220, 300}},
+    {"FromALargerScreenOnASmallOne", {1700, 900, 250, 320}, {Vga}, {388, 138, 250, 320}},
+    {"LargerThanTheScreenTakesTheScreen", {0, 0, 100000, 100000}, {Small}, {0, 0, 1278, 1002}},
+    {"LargerThanASmallScreen", {5000, 5000, 100000, 100000}, {Vga}, {0, 0, 638, 458}},
+    {"TallerThanTheScreenTakesItsHeight", {100, 100, 250, 5000}, {Vga}, {100, 100, 250, 458}},
+    {"SmallerThanTheMinimumGrows", {100, 100, 1, 1}, {Small}, {100, 100, 120, 90}},
+    {"BeyondWhatX11Places", {2147483647, -2147483647, 220, 300}, {Small}, {1058, 0, 220, 300}},
+    // The corner is on the smaller screen: that one bounds the size.
+    {"SizeOfTheScreenOfItsCorner", {100, 10, 1900, 1060}, {Small, RightOfSmall}, {100, 10, 1278, 1002}},
+    {"NoScreensKeepsThePlace", {-5000, 30, 220, 300}, {}, {-5000, 30, 220, 300}},
+};
+
+class StoredPlaceTest : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredPlaceTest, OpensOnAScreenAtASizeItHolds)
+{
+    const StoredCase& row = GetParam();
+    EXPECT_EQ(StoredPlaceOnScreens(row.Stored, QSize(2, 22), QSize(120, 90), row.Areas), row.Opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoredPlaceTest, ::testing::ValuesIn(StoredCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A secondary window of 230 × 330 with its frame, beside the main window's frame.
+TEST(PlaceBesideTest, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QSize frame(230, 330);
+    const QSize minimum(122, 111);
+    const struct {
+        const char* name;
+        QRect mainFrame;
+        QRect expected;
+    } rows[] = {
+        {"right of it", {500, 400, 150, 170}, {658, 400, 230, 330}},
+        {"left of it at the right edge", {860, 100, 150, 170}, {622, 100, 230, 330}},
+        {"left of it, slid up, in the bottom right corner", {874, 598, 150, 170},
+         {636, 438, 230, 330}},
+        {"right of it, slid up, in the bottom left corner", {0, 598, 150, 170},
+         {158, 438, 230, 330}},
+        {"below it, no room at either side", {0, 0, 1000, 170}, {0, 178, 230, 330}},
+        {"above it at the bottom", {0, 600, 1000, 160}, {0, 262, 230, 330}},
+        {"made narrower on the roomiest side", {150, 150, 724, 468}, {882, 150, 142, 330}},
+        {"pushed onto the screen when no side has room", {0, 0, 1024, 768}, {794, 0, 230, 330}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect place = PlaceBeside(row.mainFrame, frame, minimum, screen);
+        EXPECT_EQ(place, row.expected);
+        EXPECT_TRUE(screen.contains(place));
+        if (row.mainFrame != screen) {
+            EXPECT_FALSE(place.intersects(row.mainFrame));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tabulo

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <csignal>
 
@@ -213,25 +214,79 @@ TEST_F(TapeTest, TheEndOfTheSessionWritesTheTapeWithoutABox)
     EXPECT_TRUE(m_box.Texts().empty());
 }
 
-TEST(TapeWindow, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
+struct StoredTapePlace {
+    const char* Name;
+    const char* Stored;  // the place's entries of the state file
+    QRect Opens;         // the frame's place and the inner size
+};
+
+// The offscreen platform's frame is 4 pixels wider and taller than the window.
+const StoredTapePlace StoredTapePlaces[] = {
+    {"FarAboveAndLeft", "Left=-5000\nTop=-5000\nWidth=220\nHeight=300", {0, 0, 220, 300}},
+    {"JustBeyondTheRightEdge", "Left=800\nTop=100\nWidth=220\nHeight=300", {576, 100, 220, 300}},
+    {"FromALargerScreen", "Left=1700\nTop=900\nWidth=250\nHeight=320", {546, 476, 250, 320}},
+    {"LargerThanTheScreen", "Left=0\nTop=0\nWidth=100000\nHeight=100000", {0, 0, 796, 796}},
+    {"SmallerThanAWindowCanBe", "Left=100\nTop=100\nWidth=1\nHeight=1", {100, 100, 120, 90}},
+    {"PartlyOffButGrabbableStays", "Left=-100\nTop=700\nWidth=220\nHeight=300",
+     {-100, 700, 220, 300}},
+};
+
+class TapeStoredPlaceTest : public ProgramFixture,
+                            public ::testing::WithParamInterface<StoredTapePlace> {};
+
+// A place and size left on another screen or edited by hand: the window
+// opens on this 800 x 800 screen at a size it holds, and the close writes
+// back where it stood.
+TEST_P(TapeStoredPlaceTest, OpensOnTheScreenAtASizeItHolds)
 {
-    const QRect screen(0, 0, 1024, 768);
-    const QSize frame(230, 330);
-    const struct {
-        const char* name;
-        QRect mainFrame;
-        QPoint expected;
-    } rows[] = {
-        {"right of it", {500, 400, 150, 170}, {658, 400}},
-        {"left of it at the right edge", {860, 100, 150, 170}, {622, 100}},
-        {"below it, no room at either side", {0, 0, 1000, 170}, {0, 178}},
-        {"above it at the bottom", {0, 600, 1000, 160}, {0, 262}},
-        {"pushed onto the screen when nothing fits", {0, 0, 1024, 768}, {794, 0}},
+    const StoredTapePlace& row = GetParam();
+    ASSERT_TRUE(QDir().mkpath(StateFolder() + "/tabulocalc"));
+    QFile ini(StateFolder() + "/tabulocalc/tape-window.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[Tape]\n") + row.Stored + "\nShown=1\n");
+    ini.close();
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownTape(TheProgram()) != nullptr; }, 5000));
+    EXPECT_EQ(ShownTape(TheProgram())->Place(), row.Opens);
+    Window().close();
+    EXPECT_EQ(StateFile(StateFolder(), "tape-window.ini"),
+              QString("[Tape]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nShown=1\n")
+                  .arg(row.Opens.x())
+                  .arg(row.Opens.y())
+                  .arg(row.Opens.width())
+                  .arg(row.Opens.height())
+                  .toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TapeStoredPlaceTest, ::testing::ValuesIn(StoredTapePlaces),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Qt zooms a read-only text with Ctrl and the wheel; the tape's text keeps
+// the main window's zoom, and the wheel alone still scrolls it.
+TEST_F(TapeTest, CtrlWithTheWheelLeavesTheTapesSize)
+{
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    TapeWindow* tape = ShownTape(TheProgram());
+    ASSERT_NE(tape, nullptr);
+    for (int i = 0; i < 60; ++i)
+        Type("1+");
+    QApplication::processEvents();
+    QScrollBar* bar = tape->Text()->verticalScrollBar();
+    const QFont font = tape->Text()->font();
+    const auto wheel = [&](int turn, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(20, 20);
+        QWidget* viewport = tape->Text()->viewport();
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, turn),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(TapeWindow::PlaceBeside(row.mainFrame, frame, screen), row.expected);
-    }
+    for (const int turn : {120, 120, 480, -120})
+        wheel(turn, Ctrl);
+    EXPECT_EQ(tape->Text()->font(), font);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "no scrolling either";
+    EXPECT_EQ(Window().Options().Zoom.Percent(), 100);
+    wheel(120, Qt::NoModifier);
+    EXPECT_LT(bar->value(), bar->maximum());
 }
 
 }  // namespace

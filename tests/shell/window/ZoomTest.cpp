@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -22,7 +23,8 @@
 namespace tabulo {
 namespace {
 
-class ZoomTest : public CalculFixture {
+// The zoom's keys and wheel; the program started by the test.
+class ZoomKeysFixture : public ProgramFixture {
 protected:
     // Ctrl with "+", "-" or "0" of the main keyboard.
     void ZoomKey(char key)
@@ -45,6 +47,15 @@ protected:
     {
         const int height = extended ? TCalcul::ExtendedHeight : TCalcul::CompactHeight;
         return QSize((TCalcul::ClientWidth * percent + 50) / 100, (height * percent + 50) / 100);
+    }
+};
+
+class ZoomTest : public ZoomKeysFixture {
+protected:
+    void SetUp() override
+    {
+        ZoomKeysFixture::SetUp();
+        Start();
     }
 };
 
@@ -166,6 +177,41 @@ TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
     EXPECT_TRUE(TInstructions::HelpText().contains(QLatin1String("Ctrl+Plus")));
 }
 
+// The window grown near the screen's corner comes back fully onto the
+// screen, its corner moving only as far as that needs.
+using StoredPlaceZoomTest = ZoomKeysFixture;
+
+TEST_F(StoredPlaceZoomTest, TheGrownWindowStaysOnItsScreen)
+{
+    WriteSettings(QStringLiteral("[Form]\nLeft=700\nTop=650\n"));
+    Start();
+    ASSERT_EQ(Window().pos(), QPoint(700, 650)) << "partly off, as stored";
+    const QRect screen = Window().screen()->availableGeometry();
+    const struct {
+        const char* name;
+        char key;  // Ctrl with it, or "n" alone
+        bool grows;
+    } steps[] = {
+        {"125 %", '+', true},
+        {"150 %", '+', true},
+        {"extended", 'n', true},
+        {"back to 125 %", '-', false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QPoint was = Window().pos();
+        if (step.key == 'n')
+            Type("n");
+        else
+            ZoomKey(step.key);
+        EXPECT_TRUE(screen.contains(Window().frameGeometry()));
+        if (step.grows)
+            EXPECT_EQ(Window().frameGeometry().bottomRight(), screen.bottomRight());
+        else
+            EXPECT_EQ(Window().pos(), was) << "where it fits, the corner stays";
+    }
+}
+
 struct StoredZoom {
     const char* Name;
     const char* Entry;  // the Zoom line of the file
@@ -182,8 +228,8 @@ const StoredZoom StoredZooms[] = {
     {"Negative", "Zoom=-150", 100},
     {"Unreadable", "Zoom=big", 100},
     {"Empty", "Zoom=", 100},
-    {"DoesNotFitTheScreen", "Zoom=400", 100},
-    {"FarBeyondTheStepsAndTheScreen", "Zoom=2147483647", 100},
+    {"DoesNotFitTheScreenTakesTheLargestThatDoes", "Zoom=400", 300},
+    {"FarBeyondTheStepsAndTheScreen", "Zoom=2147483647", 300},
 };
 
 class StoredZoomTest : public ProgramFixture, public ::testing::WithParamInterface<StoredZoom> {};
@@ -216,6 +262,8 @@ const SavedZoom SavedZooms[] = {
     {"BackToTheDesignSize", "[Form]\nZoom=200\n", "0", "Zoom=100"},
     {"OddValueWrittenAsItsStep", "[Form]\nZoom=0x96\n", "", "Zoom=150"},
     {"UnreadableWrittenAs100", "[Form]\nZoom=big\n", "", "Zoom=100"},
+    {"TooLargeForTheScreenKept", "[Form]\nZoom=400\n", "", "Zoom=400"},
+    {"TooLargeForTheScreenUntilZoomed", "[Form]\nZoom=400\n", "-", "Zoom=250"},
 };
 
 class SavedZoomTest : public ProgramFixture, public ::testing::WithParamInterface<SavedZoom> {};
