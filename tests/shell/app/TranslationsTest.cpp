@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "EnvironmentValue.h"
 #include "Languages.h"
 
 namespace tabulo {
@@ -20,26 +23,74 @@ TEST(Translations, TheFirstOfTheUsersLanguagesWithACatalogueIsChosen)
 {
     const struct {
         const char* Name;
-        QStringList UiLanguages;
+        QStringList Languages;
         const char* Catalogue;
     } rows[] = {
-        {"German", {"de-DE", "de"}, "de"},
-        {"Austrian German", {"de-AT", "de"}, "de"},
-        {"Canadian French", {"fr-CA", "fr"}, "fr"},
-        {"Russian", {"ru-RU", "ru"}, "ru"},
-        {"Brazilian Portuguese", {"pt-BR", "pt"}, "pt_BR"},
-        {"Portugal's Portuguese has none", {"pt-PT", "pt"}, ""},
-        {"LANGUAGE's second choice", {"ja-JP", "ja", "it-IT", "it"}, "it"},
-        {"English first", {"en-GB", "en", "de-DE"}, ""},
+        {"German", {"de_DE.UTF-8"}, "de"},
+        {"Austrian German", {"de_AT.UTF-8"}, "de"},
+        {"Canadian French", {"fr_CA.UTF-8"}, "fr"},
+        {"Russian", {"ru_RU.UTF-8"}, "ru"},
+        {"Brazilian Portuguese", {"pt_BR.UTF-8"}, "pt_BR"},
+        {"Portuguese alone, most spoken in Brazil", {"pt"}, "pt_BR"},
+        {"Portugal's Portuguese has none", {"pt_PT.UTF-8"}, ""},
+        {"a second choice", {"ja_JP", "it"}, "it"},
+        {"English first", {"en_GB", "de"}, ""},
+        {"English alone", {"en", "de"}, ""},
         {"C", {"C"}, ""},
         {"POSIX", {"POSIX"}, ""},
-        {"a language without a catalogue", {"ja-JP", "ja"}, ""},
+        {"a language without a catalogue", {"ja_JP.UTF-8"}, ""},
         {"none at all", {}, ""},
-        {"the system's own spelling", {"es_ES.UTF-8@euro"}, "es"},
+        {"a modifier", {"es_ES.UTF-8@euro"}, "es"},
+        {"Qt's spelling", {"de-DE"}, "de"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        EXPECT_EQ(ChooseCatalogue(row.UiLanguages), QLatin1String(row.Catalogue));
+        EXPECT_EQ(ChooseCatalogue(row.Languages), QLatin1String(row.Catalogue));
+    }
+}
+
+// LANGUAGE is a priority list, as for every gettext program: the first
+// entry with a catalogue wins, and unknown ones are passed over; under the
+// C or POSIX locale it is ignored, so that LC_ALL=C gives English.
+TEST(Translations, TheEnvironmentChoosesAsGettextDoes)
+{
+    const struct {
+        const char* Name;
+        const char* Language;
+        const char* All;
+        const char* Messages;
+        const char* Lang;
+        const char* Catalogue;
+    } rows[] = {
+        {"an unknown language and territory", "xx_YY:de", nullptr, nullptr, "en_US.UTF-8", "de"},
+        {"Bavarian, then German", "bar:de", nullptr, nullptr, "de_AT.UTF-8", "de"},
+        {"Venetian, then Italian", "vec:it", nullptr, nullptr, "it_IT.UTF-8", "it"},
+        {"Mirandese, then Portuguese", "mwl:pt", nullptr, nullptr, "pt_PT.UTF-8", "pt_BR"},
+        {"empty entries", "::ru::", nullptr, nullptr, "en_US.UTF-8", "ru"},
+        {"LANGUAGE over the locale", "es", nullptr, nullptr, "de_DE.UTF-8", "es"},
+        {"LANGUAGE without a catalogue, not the locale", "ja", nullptr, nullptr, "de_DE.UTF-8", ""},
+        {"an empty LANGUAGE", "", nullptr, nullptr, "it_IT.UTF-8", "it"},
+        {"LC_ALL=C", "de", "C", nullptr, "de_DE.UTF-8", ""},
+        {"LANG=C", "fr", nullptr, nullptr, "C", ""},
+        {"LC_MESSAGES=POSIX", "fr", nullptr, "POSIX", "de_DE.UTF-8", ""},
+        {"no locale is C", "de", nullptr, nullptr, nullptr, ""},
+        {"C.UTF-8 is no C locale to gettext", "de", nullptr, nullptr, "C.UTF-8", "de"},
+        {"C.UTF-8 alone", nullptr, nullptr, nullptr, "C.UTF-8", ""},
+        {"LC_ALL over LC_MESSAGES", nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "fr"},
+        {"LC_MESSAGES over LANG", nullptr, nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", "ru"},
+        {"an empty LC_ALL", nullptr, "", nullptr, "es_ES.UTF-8", "es"},
+        {"LC_ALL over LANG=C", "it", "de_DE.UTF-8", nullptr, "C", "it"},
+    };
+    const auto value = [](const char* text) {
+        return text ? std::optional<QByteArray>(text) : std::nullopt;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const testing::EnvironmentValue language("LANGUAGE", value(row.Language));
+        const testing::EnvironmentValue all("LC_ALL", value(row.All));
+        const testing::EnvironmentValue messages("LC_MESSAGES", value(row.Messages));
+        const testing::EnvironmentValue lang("LANG", value(row.Lang));
+        EXPECT_EQ(ChooseCatalogue(UserLanguages()), QLatin1String(row.Catalogue));
     }
 }
 
