@@ -2,7 +2,6 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -72,18 +71,10 @@ QString ChooseCatalogue(const QStringList& languages)
     return QString();
 }
 
-QString TranslationsFolder(const QString& programFolder)
+Translations::Translations(const QString& language)
 {
-    const QString installed =
-        programFolder + QLatin1Char('/') + QStringLiteral(TABULO_TRANSLATIONS_FROM_PROGRAM);
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return programFolder + QStringLiteral("/translations");
-}
-
-Translations::Translations(const QString& language, const QString& folder)
-{
-    m_loaded = m_program.load(QStringLiteral("tabulocalc_") + language, folder) &&
+    m_loaded = m_program.load(QStringLiteral("tabulocalc_") + language,
+                              QStringLiteral(":/i18n")) &&
                QCoreApplication::installTranslator(&m_program);
     if (!m_loaded)
         return;
@@ -105,8 +96,7 @@ std::unique_ptr<Translations> InstallUserLanguage()
     const QString language = ChooseCatalogue(UserLanguages());
     if (language.isEmpty())
         return nullptr;
-    auto translations = std::make_unique<Translations>(
-        language, TranslationsFolder(QCoreApplication::applicationDirPath()));
+    auto translations = std::make_unique<Translations>(language);
     if (!translations->Loaded())
         return nullptr;
     return translations;

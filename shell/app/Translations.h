@@ -26,18 +26,13 @@ QStringList UserLanguages();
 // Qt's locale data says it is most spoken: pt is pt_BR.
 QString ChooseCatalogue(const QStringList& languages);
 
-// The program's catalogues for a program in the folder: installed, relative
-// to the program's own prefix; in a build tree, the build's own beside the
-// program.
-QString TranslationsFolder(const QString& programFolder);
-
-// The program's catalogue of one language, and Qt's own (qtbase_XX, the
-// standard buttons and context menus) when it is installed, in use while
-// this object lives. A missing or damaged catalogue installs nothing: the
-// texts stay English.
+// The program's catalogue of one language, built into it, and Qt's own
+// (qtbase_XX, the standard buttons and context menus) when it is
+// installed, in use while this object lives. A language without a
+// catalogue installs nothing: the texts stay English.
 class Translations {
 public:
-    Translations(const QString& language, const QString& folder);
+    explicit Translations(const QString& language);
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
