@@ -2,7 +2,6 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -17,9 +16,19 @@ QString LanguageName(QString name)
     return name.replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
-bool Names(const QString& language, const QString& catalogue)
+bool IsCLocale(const QString& name)
 {
-    return language == catalogue || language.startsWith(catalogue + QLatin1Char('_'));
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// The names a language's catalogue may have, the closest first: as given,
+// the language alone, and for a language alone its likeliest territory's.
+QStringList CatalogueNames(const QString& language)
+{
+    const QString alone = language.section(QLatin1Char('_'), 0, 0);
+    if (language != alone)
+        return {language, alone};
+    return {language, QLocale(language).name()};
 }
 
 }  // namespace
@@ -29,34 +38,43 @@ QStringList CatalogueLanguages()
     return QStringLiteral(TABULO_LANGUAGES).split(QLatin1Char(' '));
 }
 
-QString ChooseCatalogue(const QStringList& uiLanguages)
+QStringList UserLanguages()
+{
+    // Read here rather than through QLocale, which puts "C" in place of a
+    // language it does not know, ending the list there.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    if (locale.isEmpty() || IsCLocale(locale))
+        return {QStringLiteral("C")};
+    const QStringList list =
+        qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return list.isEmpty() ? QStringList{locale} : list;
+}
+
+QString ChooseCatalogue(const QStringList& languages)
 {
     const QStringList catalogues = CatalogueLanguages();
-    for (const QString& uiLanguage : uiLanguages) {
-        const QString language = LanguageName(uiLanguage);
-        if (language == QLatin1String("C") || language == QLatin1String("POSIX") ||
-            Names(language, QStringLiteral("en")))
+    for (const QString& entry : languages) {
+        const QString language = LanguageName(entry);
+        const QStringList names = CatalogueNames(language);
+        if (IsCLocale(language) || names.contains(QLatin1String("en")))
             return QString();
-        for (const QString& catalogue : catalogues) {
-            if (Names(language, catalogue))
-                return catalogue;
+        for (const QString& name : names) {
+            if (catalogues.contains(name))
+                return name;
         }
     }
     return QString();
 }
 
-QString TranslationsFolder(const QString& programFolder)
+Translations::Translations(const QString& language)
 {
-    const QString installed =
-        programFolder + QLatin1Char('/') + QStringLiteral(TABULO_TRANSLATIONS_FROM_PROGRAM);
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return programFolder + QStringLiteral("/translations");
-}
-
-Translations::Translations(const QString& language, const QString& folder)
-{
-    m_loaded = m_program.load(QStringLiteral("tabulocalc_") + language, folder) &&
+    m_loaded = m_program.load(QStringLiteral("tabulocalc_") + language,
+                              QStringLiteral(":/i18n")) &&
                QCoreApplication::installTranslator(&m_program);
     if (!m_loaded)
         return;
@@ -75,11 +93,10 @@ Translations::~Translations()
 
 std::unique_ptr<Translations> InstallUserLanguage()
 {
-    const QString language = ChooseCatalogue(QLocale::system().uiLanguages());
+    const QString language = ChooseCatalogue(UserLanguages());
     if (language.isEmpty())
         return nullptr;
-    auto translations = std::make_unique<Translations>(
-        language, TranslationsFolder(QCoreApplication::applicationDirPath()));
+    auto translations = std::make_unique<Translations>(language);
     if (!translations->Loaded())
         return nullptr;
     return translations;

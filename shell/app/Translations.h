@@ -12,24 +12,27 @@ namespace tabulo {
 // ("de", "pt_BR").
 QStringList CatalogueLanguages();
 
-// The catalogue for the first of the user's languages, as Qt lists them
-// ("de-DE", "pt-BR", "C"), that has one; empty, for English, where English,
-// C or POSIX comes first or none has a catalogue. A catalogue named with a
-// territory serves that territory only: pt_BR is not given to pt-PT.
-QString ChooseCatalogue(const QStringList& uiLanguages);
+// The user's languages, in the order gettext tries them: LANGUAGE's
+// priority list ("xx_YY:de") when set, else the messages locale (LC_ALL,
+// else LC_MESSAGES, else LANG); "C" alone, whatever LANGUAGE says, where
+// that locale is C or POSIX or none is set.
+QStringList UserLanguages();
 
-// The program's catalogues for a program in the folder: installed, relative
-// to the program's own prefix; in a build tree, the build's own beside the
-// program.
-QString TranslationsFolder(const QString& programFolder);
+// The catalogue for the first of the languages ("de_DE.UTF-8", "pt", also
+// Qt's "de-DE") that has one; empty, for English, where English, C or POSIX
+// comes first or none has a catalogue. A language with a territory takes
+// the catalogue of that territory or of the language alone: pt_PT is not
+// given pt_BR. A language alone takes the catalogue of the territory where
+// Qt's locale data says it is most spoken: pt is pt_BR.
+QString ChooseCatalogue(const QStringList& languages);
 
-// The program's catalogue of one language, and Qt's own (qtbase_XX, the
-// standard buttons and context menus) when it is installed, in use while
-// this object lives. A missing or damaged catalogue installs nothing: the
-// texts stay English.
+// The program's catalogue of one language, built into it, and Qt's own
+// (qtbase_XX, the standard buttons and context menus) when it is
+// installed, in use while this object lives. A language without a
+// catalogue installs nothing: the texts stay English.
 class Translations {
 public:
-    Translations(const QString& language, const QString& folder);
+    explicit Translations(const QString& language);
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
@@ -43,8 +46,8 @@ private:
     bool m_qtLoaded = false;
 };
 
-// The user's language, from the locale as Qt reads it (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG); null for English, which loads no catalogue at all.
+// The first of the user's languages that has a catalogue; null for
+// English, which loads no catalogue at all.
 std::unique_ptr<Translations> InstallUserLanguage();
 
 }  // namespace tabulo

@@ -5,25 +5,30 @@
 #include <QWidget>
 
 #include "base/ErrorReport.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 
 namespace tabulo {
-namespace {
 
-// Menus and hints never hold the record, and a modal window hands it back
-// to the window it was opened over, so it does not hold it either.
-bool KeepsRecord(const QWindow& window)
-{
-    const Qt::WindowType type = window.type();
-    return type != Qt::Popup && type != Qt::ToolTip && window.modality() == Qt::NonModal;
-}
-
-}  // namespace
-
-ActivationRecord::ActivationRecord(QWidget& mainWindow, std::function<void()> activate)
-    : QObject(&mainWindow), m_mainWindow(mainWindow), m_activate(std::move(activate))
+ActivationRecord::ActivationRecord(QWidget& mainWindow, const TapeKeeper* tape,
+                                   std::function<void()> activate)
+    : QObject(&mainWindow), m_mainWindow(mainWindow), m_tape(tape), m_activate(std::move(activate))
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &ActivationRecord::FocusWindowChanged);
+}
+
+// Menus and hints never hold the record, and a modal window hands it back
+// to the window it was opened over, so it does not hold it either. The tape
+// is where the user looks while calculating: a visit to it is no visit
+// elsewhere.
+bool ActivationRecord::KeepsRecord(const QWindow& window) const
+{
+    const Qt::WindowType type = window.type();
+    if (type == Qt::Popup || type == Qt::ToolTip || window.modality() != Qt::NonModal)
+        return false;
+    const TapeWindow* tapeWindow = m_tape ? m_tape->Window() : nullptr;
+    return !tapeWindow || tapeWindow->windowHandle() != &window;
 }
 
 void ActivationRecord::FocusWindowChanged(QWindow* window)

@@ -59,7 +59,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_menu = new tabulo::CalcMenu(*this, std::move(windows), [this](bool WindowOptions::*option) {
         SwitchOption(option);
     });
-    m_activation = new ActivationRecord(*this, [this] { Perform(Action::Clear); });
+    m_activation = new ActivationRecord(*this, m_tape, [this] { Perform(Action::Clear); });
     // Where the window system cannot keep a window above the others, Always
     // on Top keeps the value read, to be written back: its entry is disabled.
     if (!m_placesOwnWindows)

@@ -12,7 +12,7 @@
 
 namespace tabulo::testing {
 
-// The catalogues as this build made them.
+// The catalogues as this build made them, before they were built into the program.
 inline QString BuiltCatalogues()
 {
     return QStringLiteral(TABULO_BUILD_TRANSLATIONS);
@@ -36,7 +36,7 @@ inline std::unique_ptr<Translations> UseLanguage(const QString& language)
 {
     if (language.isEmpty())
         return nullptr;
-    auto translations = std::make_unique<Translations>(language, BuiltCatalogues());
+    auto translations = std::make_unique<Translations>(language);
     EXPECT_TRUE(translations->Loaded()) << "no catalogue for " << language.toStdString();
     return translations;
 }

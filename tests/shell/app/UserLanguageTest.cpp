@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a locale made at run time, started as a user starts
-// it on a real X server: the language comes from LANG as Qt reads it, and
-// the program finds the build's catalogues beside itself. The menu, About
-// and the Instructions are grabbed into PNG files for a human to look at.
+// it on a real X server: the language comes from LANG, and the catalogue
+// from inside the program. The menu, About and the Instructions are grabbed into PNG files for a human to look at.
 // One locale a run: its source's name ("ru_RU") is the first argument.
 #include <QAction>
 #include <QApplication>

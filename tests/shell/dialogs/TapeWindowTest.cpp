@@ -87,7 +87,7 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     EXPECT_EQ(TheProgram().TapeFiles->Window(), tape);
 }
 
-TEST_F(TapeTest, CtrlTInTheTapeHidesItAndTheMainWindowClearsAsAfterInstructions)
+TEST_F(TapeTest, CtrlTInTheTapeHidesItAndTheCalculationGoesOn)
 {
     Stroke(Qt::Key_T, Ctrl, "\x14");
     TapeWindow* tape = ShownTape(TheProgram());
@@ -99,7 +99,7 @@ TEST_F(TapeTest, CtrlTInTheTapeHidesItAndTheMainWindowClearsAsAfterInstructions)
     EXPECT_FALSE(tape->isVisible());
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    EXPECT_EQ(TapeText(TheProgram()), "5 +\n------------") << "the activation cleared";
+    EXPECT_EQ(TapeText(TheProgram()), "5 +") << "the activation cleared";
 }
 
 TEST_F(TapeTest, TheNewestLineStaysInSightUnlessScrolledUp)

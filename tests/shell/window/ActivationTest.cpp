@@ -3,15 +3,21 @@
 // main window while the program's last focused window was another one or
 // none, and only then.
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "CalculFixture.h"
 #include "Calculator.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 #include "window/BevelPanel.h"
 #include "window/ActivationRecord.h"
 #include "window/TCalcul.h"
@@ -162,6 +168,60 @@ TEST_F(ActivationTest, ClosingThePopupMenuKeepsTheCalculation)
     EXPECT_FALSE(Window().CalcMenu()->isVisible());
     ActivateMain();
     ExpectKept();
+}
+
+// The tape is where the user looks while calculating: a visit to it is not
+// a visit elsewhere, whichever way the focus went there and came back.
+TEST_F(ActivationTest, ComingBackFromTheTapeKeepsTheCalculation)
+{
+    const struct {
+        const char* Name;
+        std::function<void(TapeWindow&)> Visit;
+    } rows[] = {
+        {"the window manager activates it", [](TapeWindow&) {}},
+        {"a click into its text",
+         [](TapeWindow& tape) {
+             QTest::mouseClick(tape.Text()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+         }},
+        {"a line selected and copied",
+         [](TapeWindow& tape) {
+             QTest::mouseDClick(tape.Text()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+             QTest::keyClick(tape.Text(), Qt::Key_C, Qt::ControlModifier);
+             EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+         }},
+        {"Ctrl+T pressed in it, which hides it",
+         [](TapeWindow& tape) {
+             QTest::keyClick(tape.Text(), Qt::Key_T, Qt::ControlModifier);
+             EXPECT_FALSE(tape.isVisible());
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        StartCalculation();
+        Window().Perform(Action::SwitchTape);
+        TapeWindow& tape = *TheProgram().TapeFiles->Window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tape));
+        tape.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tape));
+        row.Visit(tape);
+        ActivateMain();
+        ExpectKept();
+        if (tape.isVisible())
+            Window().Perform(Action::SwitchTape);
+    }
+}
+
+TEST_F(ActivationTest, ComingBackFromInstructionsThroughTheTapeClears)
+{
+    StartCalculation();
+    Window().Perform(Action::SwitchTape);
+    TapeWindow& tape = *TheProgram().TapeFiles->Window();
+    Window().CalcMenu()->Instructions1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TheProgram().Instructions.get()));
+    tape.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tape));
+    ActivateMain();
+    ExpectCleared();
 }
 
 TEST_F(ActivationTest, KeysTypedIntoInstructionsNeverReachTheCalculator)
