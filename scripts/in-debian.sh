@@ -39,7 +39,6 @@ if [ -n "${TABULO_DEBIAN_ROOT-}" ]; then
     ln -s pts/ptmx "$target/dev/ptmx"
     mount -t tmpfs -o mode=1777,nosuid,nodev shm "$target/dev/shm"
     ln -s /proc/self/fd "$target/dev/fd"
-    mount --bind "$TABULO_DEBIAN_DEBS" "$target/var/cache/apt/archives"
     cp /etc/resolv.conf "$target/etc/resolv.conf"
     shift
     chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
@@ -85,10 +84,19 @@ fi
 flock -u "$lock"
 
 target=$(mktemp -d "${TMPDIR:-/var/tmp}/debian-$suite.XXXXXX")
+# What apt downloaded inside goes back to the cache for the next run; each
+# run has its own copy, so that runs at the same time do not share apt's lock.
 # --one-file-system: nothing mounted inside is visible here anyway.
-trap 'rm -rf --one-file-system "$target"' EXIT
+finish() {
+    find "$target/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -n -l -t "$debs" {} + 2>/dev/null || true
+    rm -rf --one-file-system "$target"
+}
+trap finish EXIT
 echo "== a fresh Debian $suite in $target"
 tar -C "$target" --numeric-owner -xzf "$tarball"
+cp -a -l "$debs/." "$target/var/cache/apt/archives/" 2>/dev/null ||
+    cp -a "$debs/." "$target/var/cache/apt/archives/"
 # The clean copy as a checkout of one commit, so that the scripts that copy
 # the checkout work inside it too.
 "$root/scripts/clean-copy.sh" "$target/src/tabulocalc"
@@ -98,4 +106,4 @@ git -C "$target/src/tabulocalc" -c user.name=in-debian -c user.email=in-debian@l
     commit -q -m "The checkout's state"
 
 shift
-TABULO_DEBIAN_ROOT=$target TABULO_DEBIAN_DEBS=$debs unshare --mount --pid --fork -- "$0" "$suite" "$@"
+TABULO_DEBIAN_ROOT=$target unshare --mount --pid --fork -- "$0" "$suite" "$@"
