@@ -62,7 +62,7 @@ if [ -z "${TABULO_DEBIAN_MIRROR-}" ]; then
 fi
 mirror=${TABULO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
-mkdir -p "$cache" "$debs/partial"
+mkdir -p "$cache" "$debs"
 # One base system at a time; a month old, it is made anew, so that the
 # packages installed inside upgrade little of it.
 exec {lock}> "$cache/.lock"
@@ -75,7 +75,7 @@ if [ -z "$(find "$tarball" -mtime -30 2>/dev/null)" ]; then
     # Packages installed inside start no services.
     printf '#!/bin/sh\nexit 101\n' > "$base/usr/sbin/policy-rc.d"
     chmod +x "$base/usr/sbin/policy-rc.d"
-    rm -rf "$base"/var/cache/apt/archives/*.deb "$base"/var/lib/apt/lists/*
+    find "$base/var/cache/apt/archives" "$base/var/lib/apt/lists" -maxdepth 1 -type f -delete
     tar -C "$base" --numeric-owner -czf "$tarball.new" .
     mv "$tarball.new" "$tarball"
     rm -rf --one-file-system "$base"
@@ -95,8 +95,8 @@ finish() {
 trap finish EXIT
 echo "== a fresh Debian $suite in $target"
 tar -C "$target" --numeric-owner -xzf "$tarball"
-cp -a -l "$debs/." "$target/var/cache/apt/archives/" 2>/dev/null ||
-    cp -a "$debs/." "$target/var/cache/apt/archives/"
+find "$debs" -maxdepth 1 -name '*.deb' -exec cp -l -t "$target/var/cache/apt/archives" {} + 2>/dev/null ||
+    find "$debs" -maxdepth 1 -name '*.deb' -exec cp -t "$target/var/cache/apt/archives" {} +
 # The clean copy as a checkout of one commit, so that the scripts that copy
 # the checkout work inside it too.
 "$root/scripts/clean-copy.sh" "$target/src/tabulocalc"
