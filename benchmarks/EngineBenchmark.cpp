@@ -111,7 +111,7 @@ void OperatePlusKey(benchmark::State& state)
     for (auto _ : state) {
         tabulo::Calculator calculator(typed);
         calculator.Perform(tabulo::Action::Add);
-        benchmark::DoNotOptimize(calculator.State().OperandText.Str());
+        benchmark::DoNotOptimize(calculator);
     }
 }
 BENCHMARK(OperatePlusKey);
@@ -128,7 +128,7 @@ void OperatePlusKeyOnTheTape(benchmark::State& state)
         tabulo::Calculator calculator(typed);
         calculator.SetTape(&tape);
         calculator.Perform(tabulo::Action::Add);
-        benchmark::DoNotOptimize(tape.Lines().back());
+        benchmark::DoNotOptimize(tape);
     }
 }
 BENCHMARK(OperatePlusKeyOnTheTape);

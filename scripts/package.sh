@@ -20,10 +20,7 @@ out=$root/build-package
 source=$out/$name-${version%-*}
 
 rm -rf "$out"
-mkdir -p "$source"
-# A commit of the work tree's state, or nothing when it has no changes.
-snapshot=$(git -C "$root" stash create)
-git -C "$root" archive "${snapshot:-HEAD}" | tar -x -C "$source"
+"$root/scripts/clean-copy.sh" "$source"
 
 "$root/scripts/install-packages.sh" --build-deps-of "$source"
 

@@ -1,21 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a catalogue in translations/ is not what lupdate makes of the
 # sources today: a text marked, changed or dropped since the last update.
-#   cmake -DLUPDATE=... -DPROJECT=...project.cmake -DPROJECT_GENERATOR=...
-#         -DWORK=folder "-DTS_FILES=a.ts;b.ts" -P CataloguesMatchSources.cmake
+# lupdate reads the sources and the include folders (where it finds the
+# classes' namespaces) from a list file, the way every Qt version takes them,
+# with the options the update_translations target gives it.
+#   cmake -DLUPDATE=... "-DSOURCES=a.cpp;a.h" "-DINCLUDES=folder;folder"
+#         "-DOPTIONS=-no-obsolete" -DWORK=folder "-DTS_FILES=a.ts;b.ts"
+#         -P CataloguesMatchSources.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -DIN_FILE=${PROJECT} -DOUT_FILE=${WORK}/project.json
-                        -P ${PROJECT_GENERATOR}
-                COMMAND_ERROR_IS_FATAL ANY)
+list(TRANSFORM INCLUDES PREPEND -I)
+list(JOIN SOURCES "\n" source_lines)
+list(JOIN INCLUDES "\n" include_lines)
+file(WRITE ${WORK}/sources.lst "${source_lines}\n${include_lines}\n")
 set(copies)
 foreach(ts IN LISTS TS_FILES)
     get_filename_component(name ${ts} NAME)
     file(COPY_FILE ${ts} ${WORK}/${name})
     list(APPEND copies ${WORK}/${name})
 endforeach()
-execute_process(COMMAND ${LUPDATE} -silent -project ${WORK}/project.json -no-obsolete
-                        -locations none -ts ${copies}
+execute_process(COMMAND ${LUPDATE} -silent ${OPTIONS} @${WORK}/sources.lst -ts ${copies}
                 COMMAND_ERROR_IS_FATAL ANY)
 set(stale)
 foreach(ts IN LISTS TS_FILES)

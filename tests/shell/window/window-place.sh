@@ -256,8 +256,11 @@ wayland)
     unset DISPLAY
     # The client's protocol log shows the compositor's first configure of
     # the window acknowledged: the window is mapped and has the made-up place.
+    # The request is found by the protocol's names of interface and request
+    # alone: the marks around the object's number differ between versions of
+    # libwayland.
     export WAYLAND_DEBUG=client
-    saved=$(run '[Form]\nLeft=10\nTop=20\nAlways on Top=0\n' grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/log")
+    saved=$(run '[Form]\nLeft=10\nTop=20\nAlways on Top=0\n' grep -Eq '\bxdg_surface\b.*\back_configure\b' "$work/log")
     expect "$saved" "Left=10 Top=20 Always on Top=0 "
     ;;
 *)
