@@ -19,7 +19,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace tabulo {
 namespace {
@@ -160,6 +163,33 @@ TEST(SettingsLocation, FirstWriteCreatesTheFolder)
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(created).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << created.toStdString();
+    }
+}
+
+// First runs that start together all create the same folders: the one that
+// loses a mkdir to another must go on as if it had made the folder itself.
+TEST(SettingsLocation, RunsCreatingTheFolderAtOnceAllSucceed)
+{
+    TemporaryConfigHome base;
+    constexpr int Runs = 8;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        const QString folder = base.Path() + '/' + QString::number(round) + "/state/tabulocalc";
+        std::atomic<int> waiting{Runs};
+        std::atomic<int> made{0};
+        std::vector<std::thread> runs;
+        for (int i = 0; i < Runs; ++i) {
+            runs.emplace_back([&] {
+                --waiting;
+                while (waiting > 0) {
+                }
+                if (MakeSettingsFolder(folder))
+                    ++made;
+            });
+        }
+        for (std::thread& run : runs)
+            run.join();
+        ASSERT_EQ(made, Runs);
     }
 }
 
