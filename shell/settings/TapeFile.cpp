@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/TapeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArrayView>
 
 #include <string>
 #include <string_view>
@@ -40,18 +39,6 @@ std::vector<std::string> KeptLines(std::string_view bytes)
     return lines;
 }
 
-// The last SizeLimit bytes of a file too large to read, from its first
-// whole line on.
-std::string TailOf(const QString& path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(size - qint64{TapeFile::SizeLimit}))
-        return std::string();
-    const QByteArray tail = file.read(qint64{TapeFile::SizeLimit});
-    const qsizetype firstEnd = tail.indexOf('\n');
-    return firstEnd < 0 ? std::string() : tail.mid(firstEnd + 1).toStdString();
-}
-
 std::string FileText(const Tape& tape)
 {
     std::string text;
@@ -84,14 +71,7 @@ void TapeFile::Load()
     m_loaded = true;
     if (m_path.isEmpty())
         return;
-    // A huge regular file is not read whole; anything else is read as the
-    // settings file is, and what cannot be read keeps nothing.
-    const QFileInfo info(m_path);
-    if (info.isFile() && info.size() > qint64{SizeLimit}) {
-        m_tape.PutInFront(KeptLines(TailOf(m_path, info.size())));
-        return;
-    }
-    const StoredFile file = ReadStoredFile(m_path);
+    const StoredFile file = ReadStoredTail(m_path, SizeLimit);
     if (file.FileState == StoredFile::State::Readable)
         m_tape.PutInFront(KeptLines(file.Bytes));
 }

@@ -7,6 +7,7 @@
 #include "settings/ProfileStorage.h"
 
 #include "InjectedFileFault.h"
+#include "LookAlikeFiles.h"
 #include "PrivateFileSystem.h"
 #include "TemporaryConfigHome.h"
 
@@ -16,6 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -111,11 +117,17 @@ TEST(TapeFile, ANewRunGoesBehindTheLastWithinTheLineLimit)
     EXPECT_EQ(lines.back(), "2 +");
 }
 
+// A file over the size limit that ends in two tape lines.
+QByteArray HugeTape()
+{
+    QByteArray huge(TapeFile::SizeLimit + 100, 'x');
+    return huge + "\n7 +\n8 =\n";
+}
+
 TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
 {
     const QByteArray notUtf8 = "1 +\n\xFF\xFE bad\r\n2 =\r\n= 3";
-    QByteArray huge(TapeFile::SizeLimit + 100, 'x');
-    huge += "\n7 +\n8 =\n";
+    const QByteArray huge = HugeTape();
     const struct {
         const char* name;
         QByteArray bytes;
@@ -156,6 +168,61 @@ TEST(TapeFile, AFolderInItsPlaceIsAnEmptyTapeThatCannotBeWritten)
     EXPECT_FALSE(Save(file));
     EXPECT_TRUE(tape.Changed()) << "the lines wait for the next save";
     EXPECT_TRUE(QFileInfo(folder.TapePath()).isDir());
+}
+
+TEST(TapeFile, AnotherUsersLinkIsNotFollowedToALargeTapeEither)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    TapeFolder folder;
+    const QString theirs = folder.StatePath() + "/theirs.txt";
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HugeTape());
+    file.close();
+    ASSERT_TRUE(testing::MakeOtherUsersLink(theirs, folder.TapePath()));
+    Tape tape;
+    TapeFile(tape).Load();
+    EXPECT_TRUE(tape.Lines().empty());
+}
+
+// Another program puts a pipe in the tape's place, again and again, between
+// large files: no read ever waits on it.
+TEST(TapeFile, APipeInPlaceOfALargeTapeNeverBlocks)
+{
+    TapeFolder folder;
+    folder.WriteTape(HugeTape());
+    const QByteArray tapePath = QFile::encodeName(folder.TapePath());
+    const QByteArray huge = QFile::encodeName(folder.StatePath() + "/huge");
+    const QByteArray pipe = QFile::encodeName(folder.StatePath() + "/pipe");
+    const QByteArray next = QFile::encodeName(folder.StatePath() + "/next");
+    ASSERT_EQ(::link(tapePath.constData(), huge.constData()), 0);
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::alarm(10);
+        std::atomic<bool> done{false};
+        std::thread swapper([&] {
+            while (!done) {
+                for (const QByteArray& entry : {pipe, huge}) {
+                    ::link(entry.constData(), next.constData());
+                    ::rename(next.constData(), tapePath.constData());
+                }
+            }
+        });
+        for (int i = 0; i < 300; ++i) {
+            Tape tape;
+            TapeFile(tape).Load();
+        }
+        done = true;
+        swapper.join();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 TEST(TapeFile, ClearTapeEmptiesTheFile)
