@@ -20,8 +20,9 @@ bool IsUtf8(std::string_view bytes)
     return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
 }
 
-// The tape lines in the bytes: every line that is UTF-8, without its line
-// end (LF, or CRLF from an editor), the newest LineLimit of them.
+// The tape lines in the bytes: every line that is UTF-8 and within the
+// line limit, without its line end (LF, or CRLF from an editor), the newest
+// LineLimit of them.
 std::vector<std::string> KeptLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
@@ -31,7 +32,7 @@ std::vector<std::string> KeptLines(std::string_view bytes)
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (IsUtf8(line))
+        if (line.size() <= TapeFile::LineByteLimit && IsUtf8(line))
             lines.emplace_back(line);
     }
     if (lines.size() > Tape::LineLimit)

@@ -21,6 +21,10 @@ public:
     // A tape file over this size is no tape this program wrote: only its
     // last lines within the size are read.
     static constexpr std::size_t SizeLimit = std::size_t{1} << 20;
+    // The longest line read, in bytes. The program writes no more than a
+    // number and a name on a line; a longer one is no tape line, and a line
+    // of a million characters would take minutes to lay out in the window.
+    static constexpr std::size_t LineByteLimit = 256;
 
     // The file is TapeFolder()/tape.txt unless a path is given.
     explicit TapeFile(Tape& tape, QString path = QString());
@@ -28,8 +32,9 @@ public:
     const QString& Path() const { return m_path; }
 
     // Puts the file's lines in front of the tape's, the first time only. The
-    // lines that are not UTF-8 are left out, and so is all of a file that
-    // cannot be read; a file that is neither is missing nothing.
+    // lines that are not UTF-8 or longer than LineByteLimit are left out,
+    // and so is all of a file that cannot be read; a file that is neither is
+    // missing nothing.
     void Load();
     // Writes the tape, when it changed since it was last written (so a file
     // that could not be read in full stays as it is until then), after

@@ -128,6 +128,7 @@ TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
 {
     const QByteArray notUtf8 = "1 +\n\xFF\xFE bad\r\n2 =\r\n= 3";
     const QByteArray huge = HugeTape();
+    const QByteArray longest(TapeFile::LineByteLimit, '7');
     const struct {
         const char* name;
         QByteArray bytes;
@@ -136,6 +137,9 @@ TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
         {"bytes that are not UTF-8, CRLF, no last line end", notUtf8,
          {"1 +", "2 =", "= 3", TapeSeparator}},
         {"a huge file: its last lines", huge, {"7 +", "8 =", TapeSeparator}},
+        {"lines longer than the bound, as a line of a million digits",
+         "1 +\n" + QByteArray(1'000'000, '9') + "\n2 =\n" + longest + '\n' + longest + "9\n",
+         {"1 +", "2 =", longest.toStdString(), TapeSeparator}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
