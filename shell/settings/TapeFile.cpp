@@ -82,7 +82,11 @@ void TapeFile::Save()
     if (!m_tape.Changed())
         return;
     Load();
-    if (m_path.isEmpty() || !ReplaceStoredFile(m_path, FileText(m_tape)))
+    // As the settings file: a file that cannot be read is not written over,
+    // whatever its mode lets the rename do.
+    if (m_path.isEmpty() ||
+        ReadStoredTail(m_path, SizeLimit).FileState == StoredFile::State::Unreadable ||
+        !ReplaceStoredFile(m_path, FileText(m_tape)))
         throw WriteFailure(m_path);
     m_tape.MarkStored();
 }

@@ -37,9 +37,10 @@ public:
     // missing nothing.
     void Load();
     // Writes the tape, when it changed since it was last written (so a file
-    // that could not be read in full stays as it is until then), after
-    // Load(). Throws WriteFailure(Path()), with the file as it was, when
-    // that fails or there is no place for the file.
+    // whose lines were left out stays as it is until then), after Load().
+    // Throws WriteFailure(Path()), with the file as it was, when that fails,
+    // when the file exists but cannot be read, or when there is no place for
+    // the file.
     void Save();
 
 private:

@@ -16,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <string>
@@ -227,6 +229,54 @@ TEST(TapeFile, APipeInPlaceOfALargeTapeNeverBlocks)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Runs `body` in a child process as a user who may not read the tape file
+// (mode 0200): root reads any file, so as root the child becomes another
+// user, who owns the test's folders. Returns the child's exit status.
+int WithAnUnreadableTape(const TapeFolder& folder, const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const QByteArray state = QFile::encodeName(folder.StatePath());
+            for (const QByteArray& path : {state, state + "/tabulocalc", state + '/' +
+                                                   QFile::encodeName(TapeName)})
+                if (::chown(path.constData(), testing::OtherUser, testing::OtherUser) != 0)
+                    ::_exit(100);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(testing::OtherUser) != 0 ||
+                ::setuid(testing::OtherUser) != 0)
+                ::_exit(101);
+        }
+        if (::chmod(QFile::encodeName(folder.TapePath()).constData(), 0200) != 0)
+            ::_exit(102);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(TapeFile, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    TapeFolder folder;
+    const QByteArray before = "1 +\n2 =\n= 3\n";
+    folder.WriteTape(before);
+    const int found = WithAnUnreadableTape(folder, [&] {
+        Tape tape;
+        TapeFile file(tape);
+        file.Load();
+        int found = tape.Lines().empty() ? 0 : 1;
+        tape.Note("CE");
+        if (Save(file))
+            found |= 2;
+        if (!tape.Changed())
+            found |= 4;
+        return found;
+    });
+    EXPECT_EQ(found, 0) << "1: lines read, 2: saved, 4: the lines do not wait";
+    EXPECT_EQ(folder.ReadTape(), before);
 }
 
 TEST(TapeFile, ClearTapeEmptiesTheFile)
