@@ -2,12 +2,17 @@
 #include "settings/TapeFile.h"
 
 #include <QByteArrayView>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Tape.h"
+#include "TapeText.h"
+#include "settings/FileLock.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WriteFailure.h"
@@ -40,11 +45,23 @@ std::vector<std::string> KeptLines(std::string_view bytes)
     return lines;
 }
 
-std::string FileText(const Tape& tape)
+// What the file is to hold: the lines it holds now (none after a Clear
+// Tape), which may be another copy's, then this copy's new lines, the
+// newest LineLimit of them. `separate` puts a separator between the two
+// where neither has one: the file's last calculation is not this copy's.
+std::string MergedText(std::vector<std::string> lines, const Tape& tape, bool separate)
 {
+    const std::deque<std::string>& mine = tape.Lines();
+    const auto firstNew = mine.end() - static_cast<std::ptrdiff_t>(tape.NewLines());
+    if (separate && !lines.empty() && lines.back() != TapeSeparator && firstNew != mine.end() &&
+        *firstNew != TapeSeparator)
+        lines.emplace_back(TapeSeparator);
+    lines.insert(lines.end(), firstNew, mine.end());
+    const std::size_t dropped = lines.size() - std::min(lines.size(), Tape::LineLimit);
     std::string text;
-    for (const std::string& line : tape.Lines())
-        text.append(line).push_back('\n');
+    for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(dropped); line != lines.end();
+         ++line)
+        text.append(*line).push_back('\n');
     return text;
 }
 
@@ -82,12 +99,29 @@ void TapeFile::Save()
     if (!m_tape.Changed())
         return;
     Load();
+    if (m_path.isEmpty())
+        throw WriteFailure(m_path);
+    const QFileInfo place(m_path);
+    if (!MakeSettingsFolder(place.path()))
+        throw WriteFailure(m_path);
+    // Another copy may have saved since this one read the file: its lines
+    // are read again and kept, under a lock, so that two copies closing at
+    // once each find the other's lines. A lock file, not the tape: the
+    // replace puts a new file in the tape's place, whose lock a copy
+    // waiting on the old one would never see.
+    const FileLock lock(place.path() + QStringLiteral("/.") + place.fileName() +
+                        QStringLiteral(".tabulocalc-lock"));
+    const StoredFile file = ReadStoredTail(m_path, SizeLimit);
     // As the settings file: a file that cannot be read is not written over,
     // whatever its mode lets the rename do.
-    if (m_path.isEmpty() ||
-        ReadStoredTail(m_path, SizeLimit).FileState == StoredFile::State::Unreadable ||
-        !ReplaceStoredFile(m_path, FileText(m_tape)))
+    if (file.FileState == StoredFile::State::Unreadable)
         throw WriteFailure(m_path);
+    const bool cleared = m_tape.Cleared();
+    std::string text = MergedText(cleared ? std::vector<std::string>() : KeptLines(file.Bytes),
+                                  m_tape, !cleared && file.Bytes != m_written);
+    if (!ReplaceStoredFile(m_path, text))
+        throw WriteFailure(m_path);
+    m_written = std::move(text);
     m_tape.MarkStored();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 
 namespace tabulo {
 
@@ -15,7 +16,9 @@ QString TapeFolder();
 
 // The tape kept between runs: UTF-8, one tape line per line, read when it is
 // first needed (the Tape window's first showing, or the close) and written
-// whole, as the settings file is (ReplaceStoredFile).
+// whole, as the settings file is (ReplaceStoredFile). Copies of the program
+// running at once share it: each save keeps what the file holds then and
+// adds this copy's new lines, while each copy's window shows its own tape.
 class TapeFile {
 public:
     // A tape file over this size is no tape this program wrote: only its
@@ -37,16 +40,22 @@ public:
     // missing nothing.
     void Load();
     // Writes the tape, when it changed since it was last written (so a file
-    // whose lines were left out stays as it is until then), after Load().
-    // Throws WriteFailure(Path()), with the file as it was, when that fails,
-    // when the file exists but cannot be read, or when there is no place for
-    // the file.
+    // whose lines were left out stays as it is until then), after Load():
+    // the lines the file holds now, then the tape's new lines (NewLines),
+    // the newest Tape::LineLimit. After a Clear Tape the file's lines go,
+    // whichever copy wrote them, and only the new lines are written. Throws
+    // WriteFailure(Path()), with the file as it was, when that fails, when
+    // the file exists but cannot be read, or when there is no place for the
+    // file.
     void Save();
 
 private:
     Tape& m_tape;
     QString m_path;
     bool m_loaded = false;
+    // The bytes of this copy's last save: a file that still holds them ends
+    // with this copy's calculation, which the new lines continue.
+    std::string m_written;
 };
 
 }  // namespace tabulo

@@ -291,6 +291,102 @@ TEST(TapeFile, ClearTapeEmptiesTheFile)
     EXPECT_EQ(folder.ReadTape(), QByteArray());
 }
 
+// Two copies that both read the tape at their start, as the Tape window left
+// shown at the last close makes them do.
+TEST(TapeFile, TwoCopiesKeepEachOthersLines)
+{
+    TapeFolder folder;
+    folder.WriteTape("0 +\n0 =\n= 0\n");
+    Tape tapeA;
+    Tape tapeB;
+    TapeFile fileA(tapeA);
+    TapeFile fileB(tapeB);
+    fileA.Load();
+    fileB.Load();
+    tapeA.Operand("1", "+");
+    tapeB.Operand("2", "+");
+    ASSERT_TRUE(Save(fileA));
+    ASSERT_TRUE(Save(fileB));
+    EXPECT_EQ(Reread(), (Lines{"0 +", "0 =", "= 0", TapeSeparator, "1 +", TapeSeparator, "2 +"}));
+    EXPECT_EQ(Lines(tapeA.Lines().begin(), tapeA.Lines().end()),
+              (Lines{"0 +", "0 =", "= 0", TapeSeparator, "1 +"}))
+        << "each copy shows its own tape";
+
+    // A copy that saved last goes on with its calculation; the other's new
+    // lines start one of their own.
+    tapeB.Result("4");
+    ASSERT_TRUE(Save(fileB));
+    tapeA.Result("2");
+    ASSERT_TRUE(Save(fileA));
+    EXPECT_EQ(Reread(), (Lines{"0 +", "0 =", "= 0", TapeSeparator, "1 +", TapeSeparator, "2 +",
+                               "= 4", TapeSeparator, "= 2"}));
+
+    // Clear Tape empties the file, whoever wrote its lines; the other copy
+    // adds its new lines behind.
+    tapeA.Clear();
+    tapeA.Note("MC");
+    ASSERT_TRUE(Save(fileA));
+    tapeB.Note("MR");
+    ASSERT_TRUE(Save(fileB));
+    EXPECT_EQ(Reread(), (Lines{"MC", TapeSeparator, "MR"}));
+}
+
+// Copies that close at the same moment, each saving as soon as the others:
+// the lock lets one save at a time, and every line stays, each copy's in
+// its order.
+TEST(TapeFile, CopiesSavingAtOnceLoseNothing)
+{
+    TapeFolder folder;
+    constexpr int Copies = 8;
+    constexpr int Saves = 5;
+    constexpr int LinesPerSave = 10;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < Copies; ++copy) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            // Every copy waits here until the test lets them all go at once.
+            (void)::read(start[0], &go, 1);
+            Tape tape;
+            TapeFile file(tape);
+            int failed = 0;
+            for (int save = 0; save < Saves; ++save) {
+                for (int line = 0; line < LinesPerSave; ++line)
+                    tape.Step(std::to_string(copy) + "." + std::to_string(save * LinesPerSave + line),
+                              "+");
+                try {
+                    file.Save();
+                } catch (const Exception&) {
+                    ++failed;
+                }
+            }
+            ::_exit(failed);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    std::vector<int> next(Copies, 0);
+    for (const std::string& line : Reread()) {
+        if (line == TapeSeparator)
+            continue;
+        const int copy = std::stoi(line);
+        ASSERT_GE(copy, 0);
+        ASSERT_LT(copy, Copies);
+        EXPECT_EQ(line, std::to_string(copy) + "." + std::to_string(next[copy]++) + " +");
+    }
+    EXPECT_EQ(next, std::vector<int>(Copies, Saves * LinesPerSave)) << "lines of each copy";
+}
+
 // A tape of the full length, larger than a few file system blocks.
 void FillTape(Tape& tape)
 {
