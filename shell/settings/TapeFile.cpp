@@ -2,6 +2,7 @@
 #include "settings/TapeFile.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void TapeFile::Save()
         return;
     Load();
     if (m_path.isEmpty())
-        throw WriteFailure(m_path);
+        throw WriteFailure(QCoreApplication::translate("tabulo::TapeFile", "the tape"));
     const QFileInfo place(m_path);
     if (!MakeSettingsFolder(place.path()))
         throw WriteFailure(m_path);

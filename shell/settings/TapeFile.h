@@ -44,9 +44,9 @@ public:
     // the lines the file holds now, then the tape's new lines (NewLines),
     // the newest Tape::LineLimit. After a Clear Tape the file's lines go,
     // whichever copy wrote them, and only the new lines are written. Throws
-    // WriteFailure(Path()), with the file as it was, when that fails, when
-    // the file exists but cannot be read, or when there is no place for the
-    // file.
+    // WriteFailure(Path()), with the file as it was, when that fails or the
+    // file exists but cannot be read; WriteFailure("the tape") when there is
+    // no place for the file.
     void Save();
 
 private:
