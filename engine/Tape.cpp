@@ -13,6 +13,7 @@ void Tape::Add(std::string line)
     m_lines.push_back(std::move(line));
     if (m_lines.size() > LineLimit)
         m_lines.pop_front();
+    m_newLines = std::min(m_newLines + 1, m_lines.size());
     if (m_operandFromEnd && ++*m_operandFromEnd >= m_lines.size())
         m_operandFromEnd.reset();
     m_changed = true;
@@ -33,6 +34,7 @@ void Tape::ReplaceOperator(const char* name)
         return;
     std::string& line = m_lines[m_lines.size() - 1 - *m_operandFromEnd];
     line = StepLine(m_operandNumber, name);
+    m_newLines = std::max(m_newLines, *m_operandFromEnd + 1);
     m_changed = true;
     if (m_view)
         m_view->LineChanged(*m_operandFromEnd, line);
@@ -79,10 +81,19 @@ void Tape::PutInFront(std::vector<std::string> earlier)
         m_view->LinesReset();
 }
 
+void Tape::MarkStored()
+{
+    m_changed = false;
+    m_newLines = 0;
+    m_cleared = false;
+}
+
 void Tape::Clear()
 {
     m_lines.clear();
     m_operandFromEnd.reset();
+    m_newLines = 0;
+    m_cleared = true;
     m_changed = true;
     if (m_view)
         m_view->LinesReset();

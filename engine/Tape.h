@@ -39,7 +39,13 @@ public:
 
     // Whether lines were written or the tape cleared since MarkStored.
     bool Changed() const { return m_changed; }
-    void MarkStored() { m_changed = false; }
+    // How many of the newest lines were written since MarkStored: the lines
+    // that the stored file lacks. A replaced operator on a stored line makes
+    // it one of them again, so that the file gets the line as it is now.
+    std::size_t NewLines() const { return m_newLines; }
+    // Whether the tape was cleared since MarkStored.
+    bool Cleared() const { return m_cleared; }
+    void MarkStored();
 
     // The lines of earlier runs, oldest first, go in front of this run's
     // (which may have none yet), with a separator between the runs where
@@ -66,6 +72,8 @@ private:
     std::string m_operandNumber;
     View* m_view = nullptr;
     bool m_changed = false;
+    std::size_t m_newLines = 0;
+    bool m_cleared = false;
 };
 
 }  // namespace tabulo

@@ -389,6 +389,13 @@
     </message>
 </context>
 <context>
+    <name>tabulo::TapeFile</name>
+    <message>
+        <source>the tape</source>
+        <translation>la bande</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::TapeWindow</name>
     <message>
         <source>Tape</source>

@@ -96,29 +96,43 @@ private:
     int m_fd;
 };
 
-bool ReadAll(int fd, std::string& bytes, std::size_t expected)
+// Reads until `count` bytes or the end of the file; false on an error.
+bool ReadUpTo(int fd, char* into, std::size_t count, std::size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t read = ::read(fd, into + got, count - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+// The whole file, of at most `limit` bytes.
+bool ReadAll(int fd, std::string& bytes, std::size_t expected, std::size_t limit)
 {
     bytes.reserve(expected + SaveRoom);
     // One byte more than expected, to see a file that grew meanwhile.
     bytes.resize(expected + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) {
-            if (bytes.size() > ProfileSizeLimit)
-                return false;
-            bytes.resize(bytes.size() * 2);
-        }
-        const ssize_t got = ::read(fd, &bytes[used], bytes.size() - used);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        std::size_t got = 0;
+        if (!ReadUpTo(fd, &bytes[used], bytes.size() - used, got))
             return false;
-        if (got == 0)
+        used += got;
+        if (used < bytes.size())
             break;
-        used += static_cast<std::size_t>(got);
+        if (bytes.size() > limit)
+            return false;
+        bytes.resize(bytes.size() * 2);
     }
     bytes.resize(used);
-    return used <= ProfileSizeLimit;
+    return used <= limit;
 }
 
 // Whether a link may lead the settings file elsewhere: the user's own and
@@ -244,38 +258,79 @@ void InjectFileFault(FileFault fault)
     InjectedFault() = std::move(fault);
 }
 
-StoredFile ReadStoredFile(const QString& path)
+namespace {
+
+// The regular file at `path`, opened for a read by the link rule, and its
+// status; else -1, with the state the file is in.
+int OpenStoredFile(const QString& path, struct stat& status, StoredFile::State& state)
 {
-    StoredFile file;
     QByteArray target = QFile::encodeName(path);
+    state = StoredFile::State::Unreadable;
     // Another user's link is not followed, not even to read: its target is
     // theirs to choose, and the save could not write it back anyway.
-    if (!FollowLinks(target)) {
-        file.FileState = StoredFile::State::Unreadable;
-        return file;
-    }
+    if (!FollowLinks(target))
+        return -1;
     // Not blocking: opening a pipe would wait for a writer. Not following a
     // link that took the final name after FollowLinks looked.
     Descriptor fd(::open(target.constData(),
                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (fd.Get() < 0) {
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
-        file.FileState = missing ? StoredFile::State::Missing : StoredFile::State::Unreadable;
-        return file;
+        if (errno == ENOENT || errno == ENOTDIR)
+            state = StoredFile::State::Missing;
+        return -1;
     }
-    file.FileState = StoredFile::State::Unreadable;
+    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    state = StoredFile::State::Readable;
+    return fd.Release();
+}
+
+// Reads the file whole when it holds at most `limit` bytes. A larger one is
+// Unreadable, or with `tailOverLimit` read from the first whole line of its
+// last `limit` bytes on. What cannot be read keeps no bytes.
+StoredFile ReadOpenFile(const QString& path, std::size_t limit, bool tailOverLimit)
+{
+    StoredFile file;
     struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) > ProfileSizeLimit)
+    Descriptor fd(OpenStoredFile(path, status, file.FileState));
+    if (fd.Get() < 0)
         return file;
+    const std::size_t size = static_cast<std::size_t>(status.st_size);
+    file.FileState = StoredFile::State::Unreadable;
     try {
-        if (ReadAll(fd.Get(), file.Bytes, static_cast<std::size_t>(status.st_size)))
-            file.FileState = StoredFile::State::Readable;
+        if (size <= limit) {
+            if (ReadAll(fd.Get(), file.Bytes, size, limit))
+                file.FileState = StoredFile::State::Readable;
+        } else if (tailOverLimit) {
+            // From the byte before the tail, so that a line starting just
+            // at its beginning counts as whole.
+            file.Bytes.resize(limit + 1);
+            std::size_t got = 0;
+            if (::lseek(fd.Get(), static_cast<off_t>(size - limit - 1), SEEK_SET) >= 0 &&
+                ReadUpTo(fd.Get(), file.Bytes.data(), file.Bytes.size(), got)) {
+                file.Bytes.resize(got);
+                const std::size_t firstEnd = file.Bytes.find('\n');
+                file.Bytes.erase(0, firstEnd == std::string::npos ? got : firstEnd + 1);
+                file.FileState = StoredFile::State::Readable;
+            }
+        }
     } catch (const std::bad_alloc&) {
     }
     if (file.FileState != StoredFile::State::Readable)
         file.Bytes = std::string();
     return file;
+}
+
+}  // namespace
+
+StoredFile ReadStoredFile(const QString& path)
+{
+    return ReadOpenFile(path, ProfileSizeLimit, false);
+}
+
+StoredFile ReadStoredTail(const QString& path, std::size_t limit)
+{
+    return ReadOpenFile(path, limit, true);
 }
 
 bool ReplaceStoredFile(const QString& path, const std::string& bytes)

@@ -13,7 +13,7 @@ namespace tabulo {
 // this program wrote, and counts as unreadable.
 constexpr std::size_t ProfileSizeLimit = std::size_t{1} << 30;
 
-// A settings file as read from the disk.
+// A settings or tape file as read from the disk.
 struct StoredFile {
     enum class State { Missing, Readable, Unreadable };
     State FileState = State::Missing;
@@ -26,6 +26,10 @@ struct StoredFile {
 // file over ProfileSizeLimit or too large for the memory left: all are
 // Unreadable, which a save must never overwrite.
 StoredFile ReadStoredFile(const QString& path);
+// As ReadStoredFile, through the same checks on the same descriptor, but a
+// file over `limit` bytes is Readable: its last bytes within the limit, from
+// their first whole line on.
+StoredFile ReadStoredTail(const QString& path, std::size_t limit);
 
 // Puts `bytes` in place of the file at `path` (the final target of links
 // that the user or root made; another user's link fails) as one replace: a

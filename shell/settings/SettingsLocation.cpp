@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace tabulo {
@@ -112,8 +113,10 @@ bool MakeSettingsFolder(const QString& folder)
     for (const QString& step : missing) {
         if (!MayChange(QFileInfo(step).path()))
             return false;
-        // The memory contents are the user's own business.
-        if (::mkdir(QFile::encodeName(step).constData(), 0700) != 0)
+        // The memory contents are the user's own business. Another copy
+        // starting at the same moment may make the folder first; what it
+        // made is checked below as if this one had.
+        if (::mkdir(QFile::encodeName(step).constData(), 0700) != 0 && errno != EEXIST)
             return false;
     }
     const QFileInfo result(clean);

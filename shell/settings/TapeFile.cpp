@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/TapeFile.h"
 
-#include <QFile>
+#include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Tape.h"
+#include "TapeText.h"
+#include "settings/FileLock.h"
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WriteFailure.h"
@@ -21,8 +26,9 @@ bool IsUtf8(std::string_view bytes)
     return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
 }
 
-// The tape lines in the bytes: every line that is UTF-8, without its line
-// end (LF, or CRLF from an editor), the newest LineLimit of them.
+// The tape lines in the bytes: every line that is UTF-8 and within the
+// line limit, without its line end (LF, or CRLF from an editor), the newest
+// LineLimit of them.
 std::vector<std::string> KeptLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
@@ -32,7 +38,7 @@ std::vector<std::string> KeptLines(std::string_view bytes)
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (IsUtf8(line))
+        if (line.size() <= TapeFile::LineByteLimit && IsUtf8(line))
             lines.emplace_back(line);
     }
     if (lines.size() > Tape::LineLimit)
@@ -40,23 +46,23 @@ std::vector<std::string> KeptLines(std::string_view bytes)
     return lines;
 }
 
-// The last SizeLimit bytes of a file too large to read, from its first
-// whole line on.
-std::string TailOf(const QString& path, qint64 size)
+// What the file is to hold: the lines it holds now (none after a Clear
+// Tape), which may be another copy's, then this copy's new lines, the
+// newest LineLimit of them. `separate` puts a separator between the two
+// where neither has one: the file's last calculation is not this copy's.
+std::string MergedText(std::vector<std::string> lines, const Tape& tape, bool separate)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(size - qint64{TapeFile::SizeLimit}))
-        return std::string();
-    const QByteArray tail = file.read(qint64{TapeFile::SizeLimit});
-    const qsizetype firstEnd = tail.indexOf('\n');
-    return firstEnd < 0 ? std::string() : tail.mid(firstEnd + 1).toStdString();
-}
-
-std::string FileText(const Tape& tape)
-{
+    const std::deque<std::string>& mine = tape.Lines();
+    const auto firstNew = mine.end() - static_cast<std::ptrdiff_t>(tape.NewLines());
+    if (separate && !lines.empty() && lines.back() != TapeSeparator && firstNew != mine.end() &&
+        *firstNew != TapeSeparator)
+        lines.emplace_back(TapeSeparator);
+    lines.insert(lines.end(), firstNew, mine.end());
+    const std::size_t dropped = lines.size() - std::min(lines.size(), Tape::LineLimit);
     std::string text;
-    for (const std::string& line : tape.Lines())
-        text.append(line).push_back('\n');
+    for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(dropped); line != lines.end();
+         ++line)
+        text.append(*line).push_back('\n');
     return text;
 }
 
@@ -84,14 +90,7 @@ void TapeFile::Load()
     m_loaded = true;
     if (m_path.isEmpty())
         return;
-    // A huge regular file is not read whole; anything else is read as the
-    // settings file is, and what cannot be read keeps nothing.
-    const QFileInfo info(m_path);
-    if (info.isFile() && info.size() > qint64{SizeLimit}) {
-        m_tape.PutInFront(KeptLines(TailOf(m_path, info.size())));
-        return;
-    }
-    const StoredFile file = ReadStoredFile(m_path);
+    const StoredFile file = ReadStoredTail(m_path, SizeLimit);
     if (file.FileState == StoredFile::State::Readable)
         m_tape.PutInFront(KeptLines(file.Bytes));
 }
@@ -101,8 +100,29 @@ void TapeFile::Save()
     if (!m_tape.Changed())
         return;
     Load();
-    if (m_path.isEmpty() || !ReplaceStoredFile(m_path, FileText(m_tape)))
+    if (m_path.isEmpty())
+        throw WriteFailure(QCoreApplication::translate("tabulo::TapeFile", "the tape"));
+    const QFileInfo place(m_path);
+    if (!MakeSettingsFolder(place.path()))
         throw WriteFailure(m_path);
+    // Another copy may have saved since this one read the file: its lines
+    // are read again and kept, under a lock, so that two copies closing at
+    // once each find the other's lines. A lock file, not the tape: the
+    // replace puts a new file in the tape's place, whose lock a copy
+    // waiting on the old one would never see.
+    const FileLock lock(place.path() + QStringLiteral("/.") + place.fileName() +
+                        QStringLiteral(".tabulocalc-lock"));
+    const StoredFile file = ReadStoredTail(m_path, SizeLimit);
+    // As the settings file: a file that cannot be read is not written over,
+    // whatever its mode lets the rename do.
+    if (file.FileState == StoredFile::State::Unreadable)
+        throw WriteFailure(m_path);
+    const bool cleared = m_tape.Cleared();
+    std::string text = MergedText(cleared ? std::vector<std::string>() : KeptLines(file.Bytes),
+                                  m_tape, !cleared && file.Bytes != m_written);
+    if (!ReplaceStoredFile(m_path, text))
+        throw WriteFailure(m_path);
+    m_written = std::move(text);
     m_tape.MarkStored();
 }
 

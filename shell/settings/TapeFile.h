@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 
 namespace tabulo {
 
@@ -15,12 +16,18 @@ QString TapeFolder();
 
 // The tape kept between runs: UTF-8, one tape line per line, read when it is
 // first needed (the Tape window's first showing, or the close) and written
-// whole, as the settings file is (ReplaceStoredFile).
+// whole, as the settings file is (ReplaceStoredFile). Copies of the program
+// running at once share it: each save keeps what the file holds then and
+// adds this copy's new lines, while each copy's window shows its own tape.
 class TapeFile {
 public:
     // A tape file over this size is no tape this program wrote: only its
     // last lines within the size are read.
     static constexpr std::size_t SizeLimit = std::size_t{1} << 20;
+    // The longest line read, in bytes. The program writes no more than a
+    // number and a name on a line; a longer one is no tape line, and a line
+    // of a million characters would take minutes to lay out in the window.
+    static constexpr std::size_t LineByteLimit = 256;
 
     // The file is TapeFolder()/tape.txt unless a path is given.
     explicit TapeFile(Tape& tape, QString path = QString());
@@ -28,19 +35,27 @@ public:
     const QString& Path() const { return m_path; }
 
     // Puts the file's lines in front of the tape's, the first time only. The
-    // lines that are not UTF-8 are left out, and so is all of a file that
-    // cannot be read; a file that is neither is missing nothing.
+    // lines that are not UTF-8 or longer than LineByteLimit are left out,
+    // and so is all of a file that cannot be read; a file that is neither is
+    // missing nothing.
     void Load();
     // Writes the tape, when it changed since it was last written (so a file
-    // that could not be read in full stays as it is until then), after
-    // Load(). Throws WriteFailure(Path()), with the file as it was, when
-    // that fails or there is no place for the file.
+    // whose lines were left out stays as it is until then), after Load():
+    // the lines the file holds now, then the tape's new lines (NewLines),
+    // the newest Tape::LineLimit. After a Clear Tape the file's lines go,
+    // whichever copy wrote them, and only the new lines are written. Throws
+    // WriteFailure(Path()), with the file as it was, when that fails or the
+    // file exists but cannot be read; WriteFailure("the tape") when there is
+    // no place for the file.
     void Save();
 
 private:
     Tape& m_tape;
     QString m_path;
     bool m_loaded = false;
+    // The bytes of this copy's last save: a file that still holds them ends
+    // with this copy's calculation, which the new lines continue.
+    std::string m_written;
 };
 
 }  // namespace tabulo

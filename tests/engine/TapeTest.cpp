@@ -150,6 +150,31 @@ TEST(Tape, EarlierRunsFillOnlyTheRoomLeft)
     EXPECT_EQ(tape.Lines()[2], "MC");
 }
 
+// The lines a save adds to the file: the newest since the last one.
+TEST(Tape, NewLinesAreThoseSinceTheLastStore)
+{
+    Tape tape;
+    tape.Operand("12", "+");
+    tape.PutInFront({"1 +", "2 =", "= 3"});
+    EXPECT_EQ(tape.NewLines(), 1u) << "the lines read are stored already";
+    tape.MarkStored();
+    EXPECT_EQ(tape.NewLines(), 0u);
+    tape.ReplaceOperator("-");
+    tape.Step("7", "=");
+    EXPECT_EQ(tape.NewLines(), 2u) << "the replaced line is written again";
+    EXPECT_FALSE(tape.Cleared());
+
+    tape.Clear();
+    EXPECT_TRUE(tape.Cleared());
+    EXPECT_EQ(tape.NewLines(), 0u);
+    for (std::size_t i = 0; i <= Tape::LineLimit; ++i)
+        tape.Note("MC");
+    EXPECT_EQ(tape.NewLines(), Tape::LineLimit) << "no more than the tape holds";
+    tape.MarkStored();
+    EXPECT_FALSE(tape.Cleared());
+    EXPECT_FALSE(tape.Changed());
+}
+
 // A view that keeps a copy of the tape by the changes it is told alone.
 class MirrorView : public Tape::View {
 public:

@@ -2,7 +2,10 @@
 #include "settings/SettingsLocation.h"
 
 #include "Faults.h"
+#include "Tape.h"
 #include "settings/ProfileFile.h"
+#include "settings/TapeFile.h"
+#include "settings/TapeWindowState.h"
 
 #include "EnvironmentValue.h"
 #include "TemporaryConfigHome.h"
@@ -19,7 +22,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <thread>
+#include <vector>
 
 namespace tabulo {
 namespace {
@@ -110,6 +118,7 @@ TEST(SettingsLocation, NoHomeFolderMeansNoSettingsFile)
     while (::getpwuid(stranger))
         ++stranger;
     EnvironmentValue xdg("XDG_CONFIG_HOME", std::nullopt);
+    EnvironmentValue xdgState("XDG_STATE_HOME", std::nullopt);
     EnvironmentValue home("HOME", std::nullopt);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
@@ -135,6 +144,23 @@ TEST(SettingsLocation, NoHomeFolderMeansNoSettingsFile)
             if (fault.Message() != "Unable to write to tabcal21.INI")
                 found |= 8;
         }
+        // The state files have no place either; the error box names them.
+        Tape tape;
+        tape.Note("MC");
+        const std::pair<std::function<void()>, const char*> stateFiles[] = {
+            {[&] { TapeFile(tape).Save(); }, "Unable to write to the tape"},
+            {[] { SaveTapeWindowState(TapeWindowState{}); },
+             "Unable to write to the Tape window's state"},
+        };
+        for (const auto& [save, message] : stateFiles) {
+            try {
+                save();
+                found |= 16;
+            } catch (const Exception& fault) {
+                if (fault.Message() != message)
+                    found |= 32;
+            }
+        }
         ::_exit(found);
     }
     int status = 0;
@@ -143,7 +169,8 @@ TEST(SettingsLocation, NoHomeFolderMeansNoSettingsFile)
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "the kernel makes no user namespace here";
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "1: a place found, 2: not the start value, 4: saved, 8: another text";
+        << "1: a place found, 2: not the start value, 4: saved, 8: another text, "
+           "16: a state file saved, 32: another text for it";
 }
 
 TEST(SettingsLocation, FirstWriteCreatesTheFolder)
@@ -160,6 +187,33 @@ TEST(SettingsLocation, FirstWriteCreatesTheFolder)
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(created).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << created.toStdString();
+    }
+}
+
+// First runs that start together all create the same folders: the one that
+// loses a mkdir to another must go on as if it had made the folder itself.
+TEST(SettingsLocation, RunsCreatingTheFolderAtOnceAllSucceed)
+{
+    TemporaryConfigHome base;
+    constexpr int Runs = 8;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        const QString folder = base.Path() + '/' + QString::number(round) + "/state/tabulocalc";
+        std::atomic<int> waiting{Runs};
+        std::atomic<int> made{0};
+        std::vector<std::thread> runs;
+        for (int i = 0; i < Runs; ++i) {
+            runs.emplace_back([&] {
+                --waiting;
+                while (waiting > 0) {
+                }
+                if (MakeSettingsFolder(folder))
+                    ++made;
+            });
+        }
+        for (std::thread& run : runs)
+            run.join();
+        ASSERT_EQ(made, Runs);
     }
 }
 

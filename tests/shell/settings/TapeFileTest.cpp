@@ -8,7 +8,7 @@
 
 #include "InjectedFileFault.h"
 #include "PrivateFileSystem.h"
-#include "TemporaryConfigHome.h"
+#include "TapeFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,56 +23,13 @@
 namespace tabulo {
 namespace {
 
+using testing::HugeTape;
 using testing::InjectedFault;
+using testing::Reread;
+using testing::Save;
+using testing::TapeFolder;
 using testing::TemporaryConfigHome;
-using Lines = std::vector<std::string>;
-
-const QString TapeName = "tabulocalc/tape.txt";
-
-// The tape's file in the test's own state folder.
-class TapeFolder : public TemporaryConfigHome {
-public:
-    TapeFolder() { QDir(StatePath()).mkpath("tabulocalc"); }
-    QString TapePath() const { return StatePath() + '/' + TapeName; }
-    void WriteTape(const QByteArray& bytes) const
-    {
-        QFile file(TapePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray ReadTape() const
-    {
-        QFile file(TapePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-};
-
-// The lines the tape file holds.
-Lines Reread()
-{
-    Tape tape;
-    QFile file(TapeFile(tape).Path());
-    Lines lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        lines.push_back(line.toStdString());
-    if (lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
-// True when the save went through; false when it threw the write fault.
-bool Save(TapeFile& file)
-{
-    try {
-        file.Save();
-        return true;
-    } catch (const Exception& fault) {
-        EXPECT_EQ(fault.Message(), "Unable to write to " + file.Path().toStdString());
-        return false;
-    }
-}
+using Lines = testing::TapeLines;
 
 TEST(TapeFile, InTheStateFolderUtf8OneLineEachAndPrivate)
 {
@@ -114,8 +71,8 @@ TEST(TapeFile, ANewRunGoesBehindTheLastWithinTheLineLimit)
 TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
 {
     const QByteArray notUtf8 = "1 +\n\xFF\xFE bad\r\n2 =\r\n= 3";
-    QByteArray huge(TapeFile::SizeLimit + 100, 'x');
-    huge += "\n7 +\n8 =\n";
+    const QByteArray huge = HugeTape();
+    const QByteArray longest(TapeFile::LineByteLimit, '7');
     const struct {
         const char* name;
         QByteArray bytes;
@@ -124,6 +81,9 @@ TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
         {"bytes that are not UTF-8, CRLF, no last line end", notUtf8,
          {"1 +", "2 =", "= 3", TapeSeparator}},
         {"a huge file: its last lines", huge, {"7 +", "8 =", TapeSeparator}},
+        {"lines longer than the bound, as a line of a million digits",
+         "1 +\n" + QByteArray(1'000'000, '9') + "\n2 =\n" + longest + '\n' + longest + "9\n",
+         {"1 +", "2 =", longest.toStdString(), TapeSeparator}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

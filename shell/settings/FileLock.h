@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace tabulo {
+
+// An exclusive lock between copies of the program, held for the object's
+// life: flock on a lock file that is made when missing and never removed
+// (removing it would let a copy that opened the old one lock it alone).
+// Without a lock file (a read-only folder, a link in its place) nothing is
+// locked and Held() is false.
+class FileLock {
+public:
+    // Waits for the lock as long as another copy holds it; the kernel
+    // releases it when that copy ends, however it ends.
+    explicit FileLock(const QString& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace tabulo
