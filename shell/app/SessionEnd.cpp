@@ -40,7 +40,7 @@ bool StaysIgnored(int signal, const struct sigaction& old)
 
 }  // namespace
 
-SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QObject* parent)
+SessionEnd::SessionEnd(std::function<void()> save, std::function<bool()> end, QObject* parent)
     : QObject(parent), m_save(std::move(save)), m_end(std::move(end))
 {
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -69,8 +69,11 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QO
         connect(application, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { m_save(); });
         // The session manager's "die" reaches the program as a Quit event to
-        // the application, which would close the window with the box rule.
-        // A filter of the application sees every event: it only compares.
+        // the application. Qt would close every window with it, the Tape
+        // window before a close whose box is up has written its state: an
+        // end begun here takes the event, and the main window's close ends
+        // the program. A filter of the application sees every event: it
+        // only compares.
         application->installEventFilter(this);
     }
 }
@@ -91,17 +94,15 @@ SessionEnd::~SessionEnd()
 
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
-        End();
-    return false;
+    return event->type() == QEvent::Quit && watched == QCoreApplication::instance() && End();
 }
 
-void SessionEnd::End()
+bool SessionEnd::End()
 {
     if (m_ended)
-        return;
+        return false;
     m_ended = true;
-    m_end();
+    return m_end();
 }
 
 }  // namespace tabulo

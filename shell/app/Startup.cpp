@@ -166,8 +166,10 @@ void StartProgram(Program& program)
             tape.Save(true);
         },
         [&calcul] {
-            if (calcul.isVisible())
-                calcul.EndSession();
+            if (!calcul.isVisible())
+                return false;
+            calcul.EndSession();
+            return true;
         },
         &calcul);
     new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },

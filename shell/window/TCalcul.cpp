@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -363,7 +364,11 @@ void TCalcul::wheelEvent(QWheelEvent* event)
 void TCalcul::EndSession()
 {
     m_sessionEnding = true;
-    close();
+    // Nobody is there to answer a box. A close whose box was up goes on
+    // from there as a close at the end of the session.
+    EndErrorBoxes();
+    if (!m_closing)
+        close();
 }
 
 void TCalcul::closeEvent(QCloseEvent* event)
@@ -376,8 +381,10 @@ void TCalcul::closeEvent(QCloseEvent* event)
         GuardQuietly(save);
         event->accept();
     } else {
+        const QScopedValueRollback closing(m_closing, true);
         m_saveFailed = !Guard(save);
-        event->setAccepted(!m_saveFailed);
+        // The session may have ended while the box was up.
+        event->setAccepted(!m_saveFailed || m_sessionEnding);
     }
     if (event->isAccepted() && m_tape)
         m_tape->Save(m_sessionEnding);

@@ -78,7 +78,7 @@ public:
     StoredSettings CurrentSettings() const;
 
     // The end of the desktop session: a close that saves and always ends,
-    // without a box.
+    // without a box; a box that is up ends, and so does a close under way.
     void EndSession();
 
     // The Extend/Shrink key: switches between the two layouts.
@@ -126,7 +126,8 @@ private:
     bool m_shown = false;          // the window was shown once
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     bool m_saveFailed = false;     // a close was abandoned for a failed save
-    bool m_sessionEnding = false;  // EndSession is closing the window
+    bool m_sessionEnding = false;  // the session ended: no box, and the close ends
+    bool m_closing = false;        // a close's box may be up
 };
 
 }  // namespace tabulo

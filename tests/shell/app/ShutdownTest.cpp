@@ -2,13 +2,19 @@
 // The close of the main window when its save fails, the end of the desktop
 // session (signals and the session manager), and window places beyond what
 // the window system can hold.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +27,12 @@ namespace {
 using ShutdownTest = ProgramFixture;
 
 const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
+
+QByteArray StateFile(const QString& folder, const char* name)
+{
+    QFile file(folder + "/tabulocalc/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
 
 void SetFolderWritable(const QString& folder, bool writable)
 {
@@ -162,6 +174,62 @@ TEST_F(ShutdownTest, TheEndOfTheSessionEndsWhenTheSaveFails)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
     EXPECT_TRUE(m_box.Texts().empty()) << "no one is there to answer a box";
     SetFolderWritable(ConfigFolder(), true);
+}
+
+// The program's own box of a failed close, up when the session ends: nobody
+// will answer it, and the close goes on to the tape.
+TEST_F(ShutdownTest, AnEndWhileTheClosesBoxIsUpEndsItAndWritesTheTape)
+{
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } rows[] = {
+        {"SIGTERM", [] { ::raise(SIGTERM); }},
+        {"SIGHUP", [] { ::raise(SIGHUP); }},
+        {"the session manager's quit", SessionManagerSaysDie},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The tape's lines stay in memory from row to row; its files go.
+        QDir(StateFolder() + "/tabulocalc").removeRecursively();
+        Start();
+        Type("4+");
+        Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
+        SetFolderWritable(ConfigFolder(), false);
+        InstallErrorBox(nullptr);
+        AllowModal(true);
+        QString boxText;
+        bool answered = false;
+        QTimer whileTheBoxIsUp;
+        QObject::connect(&whileTheBoxIsUp, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                whileTheBoxIsUp.stop();
+                row.end();
+            }
+        });
+        whileTheBoxIsUp.start(10);
+        // A box left up would hang the test: it is answered after a while.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answered = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(3000);
+        Window().close();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+        AllowModal(false);
+        InstallErrorBox(&m_box);
+        SetFolderWritable(ConfigFolder(), true);
+        EXPECT_EQ(boxText, CantWrite);
+        EXPECT_FALSE(answered) << "the end took the box away";
+        EXPECT_TRUE(StateFile(StateFolder(), "tape.txt").endsWith("4 +\n"));
+        EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
+        TheProgram().Calcul.reset();
+    }
 }
 
 TEST_F(ShutdownTest, PlacesBeyondTheWindowSystemComeOntoTheScreenAndAreSavedWhereTheyAre)
