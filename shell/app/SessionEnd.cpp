@@ -16,11 +16,11 @@ namespace tabulo {
 namespace {
 
 constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
-// The newest SessionEnd takes the signals; the handlers that were there
-// before the first one come back when it goes.
+// The newest SessionEnd takes the signals. Its handler stays when it goes,
+// and then drops them: the program is ending, its saves are done or under
+// way, and the default action would kill it before its exit.
 SessionEnd* g_current = nullptr;
 volatile sig_atomic_t g_writeEnd = -1;
-struct sigaction g_oldActions[std::size(Signals)];
 
 extern "C" void OnSignal(int)
 {
@@ -56,10 +56,11 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<bool()> end, QO
             action.sa_handler = OnSignal;
             sigemptyset(&action.sa_mask);
             action.sa_flags = SA_RESTART;
-            for (std::size_t i = 0; i < std::size(Signals); ++i) {
-                ::sigaction(Signals[i], nullptr, &g_oldActions[i]);
-                if (!StaysIgnored(Signals[i], g_oldActions[i]))
-                    ::sigaction(Signals[i], &action, nullptr);
+            for (int signal : Signals) {
+                struct sigaction old {};
+                ::sigaction(signal, nullptr, &old);
+                if (!StaysIgnored(signal, old))
+                    ::sigaction(signal, &action, nullptr);
             }
         }
         g_current = this;
@@ -83,8 +84,6 @@ SessionEnd::~SessionEnd()
     if (g_current == this) {
         g_writeEnd = -1;
         g_current = nullptr;
-        for (std::size_t i = 0; i < std::size(Signals); ++i)
-            ::sigaction(Signals[i], &g_oldActions[i], nullptr);
     }
     for (int fd : m_pipe) {
         if (fd >= 0)

@@ -16,8 +16,8 @@ namespace tabulo {
 // signal only writes to a pipe; `end` runs from the event loop, once: a second
 // ending signal is dropped and the save in progress goes on. SIGHUP and
 // SIGINT that the program was started ignoring (nohup, a background job)
-// stay ignored. The newest one takes the signals; the old signal handlers
-// come back when it goes.
+// stay ignored. The newest one takes the signals; once it has gone, the
+// program is ending, and they are dropped until its exit.
 class SessionEnd : public QObject {
 public:
     SessionEnd(std::function<void()> save, std::function<bool()> end, QObject* parent);

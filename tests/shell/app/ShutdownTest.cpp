@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -98,6 +99,25 @@ TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
         EXPECT_TRUE(m_box.Texts().empty());
         TheProgram().Calcul.reset();
     }
+}
+
+TEST_F(ShutdownTest, OnceTheProgramIsEndingFurtherEndingSignalsAreDropped)
+{
+    // A fresh process, as the program's own; the signals' fate is its exit status.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::signal(SIGINT, SIG_DFL);
+    Start();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+    // Taken apart as at the program's exit, which is still to come.
+    TheProgram().Calcul.reset();
+    EXPECT_EXIT(
+        {
+            for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGTERM})
+                ::raise(signal);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Qt hands the session manager's requests on through its own QSessionManager,

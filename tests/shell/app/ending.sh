@@ -113,6 +113,14 @@ expect_tape_shown_saved() {
     grep -qx 'Shown=1' "$work/state/tabulocalc/tape-window.ini" || fail "the Tape window's state not saved"
 }
 
+# SIGTERM, then SIGHUP every 2 ms until the calculator has ended.
+terminate_and_keep_hanging_up() {
+    kill -TERM "$calculator"
+    while kill -HUP "$calculator" 2>/dev/null && ! grep -q '^State:.*zombie' "/proc/$calculator/status"; do
+        sleep 0.002
+    done
+}
+
 # Sends a command to the session manager and checks its answer.
 tell_manager() {
     local answer=
@@ -169,6 +177,23 @@ move_and_add_seven
 kill -TERM "$calculator"
 kill -HUP "$calculator"
 expect_saved_end 0
+
+# The saves are done by then; the program's own end must not be cut short.
+for run in 1 2 3 4 5; do
+    echo "== SIGTERM, then SIGHUP $run ms later"
+    start_calculator
+    move_and_add_seven
+    kill -TERM "$calculator"
+    sleep "0.00$run"
+    kill -HUP "$calculator" 2>/dev/null || true
+    expect_saved_end 0
+
+    echo "== SIGTERM, then SIGHUP every 2 ms (run $run)"
+    start_calculator
+    move_and_add_seven
+    terminate_and_keep_hanging_up
+    expect_saved_end 0
+done
 
 echo "== SIGTERM while the close's box is up"
 openbox >/dev/null 2>&1 &
