@@ -16,10 +16,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "CalculFixture.h"
+#include "settings/ProfileStorage.h"
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -116,6 +118,30 @@ TEST_F(ShutdownTest, OnceTheProgramIsEndingFurtherEndingSignalsAreDropped)
             for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGTERM})
                 ::raise(signal);
             std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Alive for as long as the fault installed below is.
+std::weak_ptr<int> g_faultAlive;
+
+// Qt's exit(1) at a lost X connection runs the save after the static
+// destructors of what was first used after the start: the first save's among
+// them (a session manager's request to save, say).
+TEST_F(ShutdownTest, TheSaveAtAnExitWithoutACloseUsesNothingDestroyed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Start();
+    EXPECT_EXIT(
+        {
+            auto alive = std::make_shared<int>();
+            g_faultAlive = alive;
+            InjectFileFault([alive = std::move(alive)](FileStep) {
+                if (g_faultAlive.expired())
+                    std::_Exit(3);
+                return 0;
+            });
+            std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
 }
