@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "app/Accessibility.h"
 #include "app/ExitSave.h"
@@ -22,6 +23,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
+#include "settings/StoredSettings.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
 
@@ -172,8 +174,18 @@ void StartProgram(Program& program)
             return true;
         },
         &calcul);
-    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },
-                 &calcul);
+    // Each file on its own at an exit without a close, as the close writes them.
+    auto noted = std::make_shared<StoredSettings>();
+    new ExitSave(
+        [&calcul, &tape, noted] {
+            *noted = calcul.CurrentSettings();
+            tape.NoteWindowState();
+        },
+        [&tape, noted] {
+            GuardQuietly([&noted] { SaveSettings(*noted); });
+            tape.SaveWithoutWindow();
+        },
+        &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul.setWindowIconText(QLatin1String(ApplicationTitle));

@@ -36,9 +36,11 @@ public:
     // changed. A fault shows the error box the first time only, and never
     // at the end of the session (`quietly`); it never stops the close.
     void Save(bool quietly);
-    // The tape alone, when no window may be used any more; throws as
-    // TapeFile::Save does.
-    void SaveTapeFile() { m_file.Save(); }
+    // Copies the window's state for SaveWithoutWindow.
+    void NoteWindowState();
+    // When no window may be used any more: the tape, and the window's state
+    // as last noted; without a box.
+    void SaveWithoutWindow();
 
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
@@ -50,7 +52,12 @@ private:
     TapeWindow& BuiltWindow();
     // The state as stored, read the first time it is needed.
     const TapeWindowState& StoredState();
-    void WriteWindowState();
+    // The window's state now; none before it was built.
+    std::optional<TapeWindowState> WindowState() const;
+    void WriteWindowState(const std::optional<TapeWindowState>& state);
+    // Each file on its own, so that one that cannot be written keeps
+    // nothing from the other.
+    void SaveEach(const std::optional<TapeWindowState>& state, bool quietly);
 
     Tape& m_tape;
     TapeFile m_file;
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<TapeWindow> m_window;
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
+    std::optional<TapeWindowState> m_noted;
     bool m_faultReported = false;
     Zoom m_zoom;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -144,6 +145,22 @@ TEST_F(ShutdownTest, TheSaveAtAnExitWithoutACloseUsesNothingDestroyed)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ShutdownTest, AnExitWithoutACloseWritesTheTapeAndTheTapeWindowsState)
+{
+    Start();
+    Type("4+");
+    Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
+    // The copy is taken when the event loop waits (QTest::qWait never does).
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    // As Qt's X11 platform ends the program when its connection breaks; the
+    // copy of this process writes into the same folders.
+    EXPECT_EXIT(std::exit(1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
 }
 
 // Qt hands the session manager's requests on through its own QSessionManager,

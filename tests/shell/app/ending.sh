@@ -164,12 +164,20 @@ start_x
 # LeakSanitizer would report in a sanitizer build.
 start_calculator ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 move_and_add_seven
+show_tape
 kill "$xserver"
 xserver=
 expect_saved_end 1
+expect_tape_shown_saved
 grep -q 'The X11 connection broke' "$work/stderr" || fail "not ended by the lost connection"
 
 start_x
+
+echo "== the Tape window left shown comes back"
+restart_calculator
+timeout 20 xdotool search --sync --onlyvisible --name '^Tape$' >/dev/null || fail "the Tape window did not come back"
+kill -TERM "$calculator"
+expect_saved_end 0
 
 echo "== SIGTERM and SIGHUP at once"
 start_calculator
