@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 #include "app/Accessibility.h"
 #include "app/ExitSave.h"
@@ -23,7 +22,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
-#include "settings/StoredSettings.h"
+#include "window/ClosePolicy.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
 
@@ -163,10 +162,7 @@ void StartProgram(Program& program)
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
     new SessionEnd(
-        [&calcul, &tape] {
-            GuardQuietly([&calcul] { calcul.FormClose(); });
-            tape.Save(true);
-        },
+        [&calcul] { calcul.Ending().SaveForSession(); },
         [&calcul] {
             if (!calcul.isVisible())
                 return false;
@@ -174,18 +170,8 @@ void StartProgram(Program& program)
             return true;
         },
         &calcul);
-    // Each file on its own at an exit without a close, as the close writes them.
-    auto noted = std::make_shared<StoredSettings>();
-    new ExitSave(
-        [&calcul, &tape, noted] {
-            *noted = calcul.CurrentSettings();
-            tape.NoteWindowState();
-        },
-        [&tape, noted] {
-            GuardQuietly([&noted] { SaveSettings(*noted); });
-            tape.SaveWithoutWindow();
-        },
-        &calcul);
+    new ExitSave([&calcul] { calcul.Ending().NoteForExit(); },
+                 [&calcul] { calcul.Ending().SaveAtExit(); }, &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul.setWindowIconText(QLatin1String(ApplicationTitle));

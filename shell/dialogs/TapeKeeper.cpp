@@ -77,22 +77,27 @@ void TapeKeeper::NoteWindowState()
     m_noted = WindowState();
 }
 
-void TapeKeeper::Save(bool quietly)
+void TapeKeeper::SaveAtClose()
 {
-    SaveEach(WindowState(), quietly);
+    SaveEach(WindowState(), Faults::ShownOnce);
+}
+
+void TapeKeeper::SaveQuietly()
+{
+    SaveEach(WindowState(), Faults::Unshown);
 }
 
 void TapeKeeper::SaveWithoutWindow()
 {
-    SaveEach(m_noted, true);
+    SaveEach(m_noted, Faults::Unshown);
 }
 
-void TapeKeeper::SaveEach(const std::optional<TapeWindowState>& state, bool quietly)
+void TapeKeeper::SaveEach(const std::optional<TapeWindowState>& state, Faults faults)
 {
     const std::function<void()> writes[] = {[this] { m_file.Save(); },
                                             [this, &state] { WriteWindowState(state); }};
     for (const std::function<void()>& write : writes) {
-        if (quietly || m_faultReported)
+        if (faults == Faults::Unshown || m_faultReported)
             GuardQuietly(write);
         else
             m_faultReported = !Guard(write);

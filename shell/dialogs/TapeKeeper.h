@@ -32,10 +32,12 @@ public:
     // After the main window's first paint: the window again when it was
     // shown at the last close.
     void ShowAsLeft(const QWidget& mainWindow);
-    // At the close: the tape and the window's place written, when they
-    // changed. A fault shows the error box the first time only, and never
-    // at the end of the session (`quietly`); it never stops the close.
-    void Save(bool quietly);
+    // The tape and the window's place written, when they changed. At the
+    // close a fault shows the error box the first time only; it never stops
+    // the close. Quietly, where nobody is there to answer a box (the end of
+    // the session), it shows none.
+    void SaveAtClose();
+    void SaveQuietly();
     // Copies the window's state for SaveWithoutWindow.
     void NoteWindowState();
     // When no window may be used any more: the tape, and the window's state
@@ -55,9 +57,10 @@ private:
     // The window's state now; none before it was built.
     std::optional<TapeWindowState> WindowState() const;
     void WriteWindowState(const std::optional<TapeWindowState>& state);
+    enum class Faults { ShownOnce, Unshown };
     // Each file on its own, so that one that cannot be written keeps
     // nothing from the other.
-    void SaveEach(const std::optional<TapeWindowState>& state, bool quietly);
+    void SaveEach(const std::optional<TapeWindowState>& state, Faults faults);
 
     Tape& m_tape;
     TapeFile m_file;

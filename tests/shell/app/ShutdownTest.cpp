@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The close of the main window when its save fails, the end of the desktop
-// session (signals and the session manager), and window places beyond what
-// the window system can hold.
+// The end of the desktop session (signals and the session manager), an exit
+// without a close, and window places beyond what the window system can hold.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "CalculFixture.h"
+#include "FolderWritable.h"
 #include "settings/ProfileStorage.h"
 #include "window/TCalcul.h"
 
@@ -29,6 +29,7 @@ namespace tabulo {
 namespace {
 
 using ShutdownTest = ProgramFixture;
+using testing::SetFolderWritable;
 
 const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
 
@@ -36,42 +37,6 @@ QByteArray StateFile(const QString& folder, const char* name)
 {
     QFile file(folder + "/tabulocalc/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void SetFolderWritable(const QString& folder, bool writable)
-{
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
-    if (writable)
-        permissions |= QFile::WriteOwner;
-    QFile::setPermissions(folder, permissions);
-}
-
-TEST_F(ShutdownTest, AFailedSaveKeepsTheWindowOpenOnceThenTheNextCloseEnds)
-{
-    Start();
-    SetFolderWritable(ConfigFolder(), false);
-    Window().close();
-    EXPECT_TRUE(Window().isVisible()) << "the first close is abandoned";
-    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite});
-    Window().close();
-    EXPECT_FALSE(Window().isVisible());
-    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite}) << "no second box";
-    SetFolderWritable(ConfigFolder(), true);
-    EXPECT_TRUE(SettingsText().isEmpty());
-}
-
-TEST_F(ShutdownTest, AFileMendedAfterTheBoxIsSavedByTheNextClose)
-{
-    Start();
-    SetFolderWritable(ConfigFolder(), false);
-    Window().close();
-    ASSERT_TRUE(Window().isVisible());
-    SetFolderWritable(ConfigFolder(), true);
-    Type("7");
-    Stroke(Qt::Key_F8);  // M+
-    Window().close();
-    EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=7")));
 }
 
 TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
