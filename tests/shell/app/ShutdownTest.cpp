@@ -25,6 +25,15 @@
 #include "settings/ProfileStorage.h"
 #include "window/TCalcul.h"
 
+// An exit without a close leaves the program's objects allocated, as Qt's
+// exit at a lost X connection does: where the build has LeakSanitizer, it
+// leaves such an exit alone.
+static bool g_exitWithoutCleanup = false;
+extern "C" int __lsan_is_turned_off()
+{
+    return g_exitWithoutCleanup;
+}
+
 namespace tabulo {
 namespace {
 
@@ -107,6 +116,7 @@ TEST_F(ShutdownTest, TheSaveAtAnExitWithoutACloseUsesNothingDestroyed)
                     std::_Exit(3);
                 return 0;
             });
+            g_exitWithoutCleanup = true;
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -123,7 +133,12 @@ TEST_F(ShutdownTest, AnExitWithoutACloseWritesTheTapeAndTheTapeWindowsState)
     loop.exec();
     // As Qt's X11 platform ends the program when its connection breaks; the
     // copy of this process writes into the same folders.
-    EXPECT_EXIT(std::exit(1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(
+        {
+            g_exitWithoutCleanup = true;
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
 }
