@@ -14,19 +14,15 @@ ExitSave* g_armed = nullptr;
 
 }  // namespace
 
-ExitSave::ExitSave(std::function<StoredSettings()> current, std::function<void()> alsoAtExit,
-                   QObject* parent)
-    : QObject(parent),
-      m_current(std::move(current)),
-      m_alsoAtExit(std::move(alsoAtExit)),
-      m_last(m_current())
+ExitSave::ExitSave(std::function<void()> note, std::function<void()> save, QObject* parent)
+    : QObject(parent), m_save(std::move(save))
 {
     static const bool registered = std::atexit(SaveAtExit) == 0;
     if (!registered)
         return;
-    // When the loop waits, every change of the last events is in place.
+    note();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { m_last = m_current(); });
+            std::move(note));
     g_armed = this;
 }
 
@@ -41,11 +37,8 @@ void ExitSave::SaveAtExit()
     ExitSave* const armed = g_armed;
     g_armed = nullptr;
     // Nobody is there to read a box, and no window may be opened.
-    if (!armed)
-        return;
-    GuardQuietly([armed] { SaveSettings(armed->m_last); });
-    if (armed->m_alsoAtExit)
-        GuardQuietly(armed->m_alsoAtExit);
+    if (armed)
+        GuardQuietly(armed->m_save);
 }
 
 }  // namespace tabulo

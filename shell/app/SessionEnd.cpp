@@ -16,11 +16,11 @@ namespace tabulo {
 namespace {
 
 constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
-// The newest SessionEnd takes the signals; the handlers that were there
-// before the first one come back when it goes.
+// The newest SessionEnd takes the signals. Its handler stays when it goes,
+// and then drops them: the program is ending, its saves are done or under
+// way, and the default action would kill it before its exit.
 SessionEnd* g_current = nullptr;
 volatile sig_atomic_t g_writeEnd = -1;
-struct sigaction g_oldActions[std::size(Signals)];
 
 extern "C" void OnSignal(int)
 {
@@ -40,7 +40,7 @@ bool StaysIgnored(int signal, const struct sigaction& old)
 
 }  // namespace
 
-SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QObject* parent)
+SessionEnd::SessionEnd(std::function<void()> save, std::function<bool()> end, QObject* parent)
     : QObject(parent), m_save(std::move(save)), m_end(std::move(end))
 {
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -56,10 +56,11 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QO
             action.sa_handler = OnSignal;
             sigemptyset(&action.sa_mask);
             action.sa_flags = SA_RESTART;
-            for (std::size_t i = 0; i < std::size(Signals); ++i) {
-                ::sigaction(Signals[i], nullptr, &g_oldActions[i]);
-                if (!StaysIgnored(Signals[i], g_oldActions[i]))
-                    ::sigaction(Signals[i], &action, nullptr);
+            for (int signal : Signals) {
+                struct sigaction old {};
+                ::sigaction(signal, nullptr, &old);
+                if (!StaysIgnored(signal, old))
+                    ::sigaction(signal, &action, nullptr);
             }
         }
         g_current = this;
@@ -69,8 +70,11 @@ SessionEnd::SessionEnd(std::function<void()> save, std::function<void()> end, QO
         connect(application, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { m_save(); });
         // The session manager's "die" reaches the program as a Quit event to
-        // the application, which would close the window with the box rule.
-        // A filter of the application sees every event: it only compares.
+        // the application. Qt would close every window with it, the Tape
+        // window before a close whose box is up has written its state: an
+        // end begun here takes the event, and the main window's close ends
+        // the program. A filter of the application sees every event: it
+        // only compares.
         application->installEventFilter(this);
     }
 }
@@ -80,8 +84,6 @@ SessionEnd::~SessionEnd()
     if (g_current == this) {
         g_writeEnd = -1;
         g_current = nullptr;
-        for (std::size_t i = 0; i < std::size(Signals); ++i)
-            ::sigaction(Signals[i], &g_oldActions[i], nullptr);
     }
     for (int fd : m_pipe) {
         if (fd >= 0)
@@ -91,17 +93,15 @@ SessionEnd::~SessionEnd()
 
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
-        End();
-    return false;
+    return event->type() == QEvent::Quit && watched == QCoreApplication::instance() && End();
 }
 
-void SessionEnd::End()
+bool SessionEnd::End()
 {
     if (m_ended)
-        return;
+        return false;
     m_ended = true;
-    m_end();
+    return m_end();
 }
 
 }  // namespace tabulo

@@ -22,6 +22,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
+#include "window/ClosePolicy.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
 
@@ -161,17 +162,16 @@ void StartProgram(Program& program)
     // logout: it saves and keeps the window. A quit after a close finds the
     // window closed already.
     new SessionEnd(
-        [&calcul, &tape] {
-            GuardQuietly([&calcul] { calcul.FormClose(); });
-            tape.Save(true);
-        },
+        [&calcul] { calcul.Ending().SaveForSession(); },
         [&calcul] {
-            if (calcul.isVisible())
-                calcul.EndSession();
+            if (!calcul.isVisible())
+                return false;
+            calcul.EndSession();
+            return true;
         },
         &calcul);
-    new ExitSave([&calcul] { return calcul.CurrentSettings(); }, [&tape] { tape.SaveTapeFile(); },
-                 &calcul);
+    new ExitSave([&calcul] { calcul.Ending().NoteForExit(); },
+                 [&calcul] { calcul.Ending().SaveAtExit(); }, &calcul);
     // Task bars that show the icon name list the program by its title; the
     // caption stays the window's own.
     calcul.setWindowIconText(QLatin1String(ApplicationTitle));

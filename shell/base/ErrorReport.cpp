@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 #include "Faults.h"
 #include "base/ApplicationNames.h"
 #include "base/EngineText.h"
@@ -76,7 +78,7 @@ public:
         if (m_box && m_box->isVisible()) {
             QMessageBox nested(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             Prepare(nested);
-            nested.exec();
+            Answer(nested);
             return;
         }
         if (!m_box) {
@@ -89,10 +91,17 @@ public:
             m_box->setWindowTitle(caption);
             m_box->setText(text);
         }
-        m_box->exec();
+        Answer(*m_box);
         // Without an owner to take it along, the box would outlive the application.
         if (m_box && !m_box->parentWidget())
             delete m_box;
+    }
+
+    // Every box that is up, as if answered.
+    void EndAll()
+    {
+        for (QMessageBox* box : m_open)
+            box->done(QMessageBox::Ok);
     }
 
 private:
@@ -102,8 +111,18 @@ private:
         box.setWindowModality(Qt::ApplicationModal);
     }
 
+    // Shows the box until it is answered or ended.
+    void Answer(QMessageBox& box)
+    {
+        m_open.push_back(&box);
+        box.exec();
+        m_open.pop_back();
+    }
+
     // Owned by its owner window; gone with it.
     QPointer<QMessageBox> m_box;
+    // Up now, the innermost last.
+    std::vector<QMessageBox*> m_open;
 };
 
 MessageErrorBox g_messageBox;
@@ -150,6 +169,11 @@ void ReportError(const std::exception& fault)
 {
     CancelMouseGesture();
     g_errorBox->Show(QLatin1String(ApplicationTitle), BoxText(fault));
+}
+
+void EndErrorBoxes()
+{
+    g_messageBox.EndAll();
 }
 
 }  // namespace tabulo

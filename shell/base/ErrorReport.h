@@ -25,6 +25,10 @@ void InstallErrorBox(ErrorBox* box);
 // faults carry their message as what().
 void ReportError(const std::exception& fault);
 
+// Ends every box of the program's that is up, as if answered: at the end of
+// the session nobody is there to answer one.
+void EndErrorBoxes();
+
 // Runs a body and tells whether it ran to its end; a fault stops at this
 // edge and goes to `onFault`.
 template <typename Body, typename OnFault>

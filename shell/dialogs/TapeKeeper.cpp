@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "Tape.h"
 #include "base/ErrorReport.h"
 #include "dialogs/TapeWindow.h"
@@ -55,27 +57,50 @@ void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
         BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::WriteWindowState()
+std::optional<TapeWindowState> TapeKeeper::WindowState() const
 {
     if (!m_window)
-        return;
-    const TapeWindowState state{m_window->Place(), m_window->IsShown()};
-    if (!(m_stored == state)) {
-        SaveTapeWindowState(state);
+        return std::nullopt;
+    return TapeWindowState{m_window->Place(), m_window->IsShown()};
+}
+
+void TapeKeeper::WriteWindowState(const std::optional<TapeWindowState>& state)
+{
+    if (state && !(m_stored == state)) {
+        SaveTapeWindowState(*state);
         m_stored = state;
     }
 }
 
-void TapeKeeper::Save(bool quietly)
+void TapeKeeper::NoteWindowState()
 {
-    // Each file on its own, so that one that cannot be written keeps
-    // nothing from the other.
-    for (void (TapeKeeper::*write)() : {&TapeKeeper::SaveTapeFile, &TapeKeeper::WriteWindowState}) {
-        const auto body = [this, write] { (this->*write)(); };
-        if (quietly || m_faultReported)
-            GuardQuietly(body);
+    m_noted = WindowState();
+}
+
+void TapeKeeper::SaveAtClose()
+{
+    SaveEach(WindowState(), Faults::ShownOnce);
+}
+
+void TapeKeeper::SaveQuietly()
+{
+    SaveEach(WindowState(), Faults::Unshown);
+}
+
+void TapeKeeper::SaveWithoutWindow()
+{
+    SaveEach(m_noted, Faults::Unshown);
+}
+
+void TapeKeeper::SaveEach(const std::optional<TapeWindowState>& state, Faults faults)
+{
+    const std::function<void()> writes[] = {[this] { m_file.Save(); },
+                                            [this, &state] { WriteWindowState(state); }};
+    for (const std::function<void()>& write : writes) {
+        if (faults == Faults::Unshown || m_faultReported)
+            GuardQuietly(write);
         else
-            m_faultReported = !Guard(body);
+            m_faultReported = !Guard(write);
     }
 }
 

@@ -32,13 +32,17 @@ public:
     // After the main window's first paint: the window again when it was
     // shown at the last close.
     void ShowAsLeft(const QWidget& mainWindow);
-    // At the close: the tape and the window's place written, when they
-    // changed. A fault shows the error box the first time only, and never
-    // at the end of the session (`quietly`); it never stops the close.
-    void Save(bool quietly);
-    // The tape alone, when no window may be used any more; throws as
-    // TapeFile::Save does.
-    void SaveTapeFile() { m_file.Save(); }
+    // The tape and the window's place written, when they changed. At the
+    // close a fault shows the error box the first time only; it never stops
+    // the close. Quietly, where nobody is there to answer a box (the end of
+    // the session), it shows none.
+    void SaveAtClose();
+    void SaveQuietly();
+    // Copies the window's state for SaveWithoutWindow.
+    void NoteWindowState();
+    // When no window may be used any more: the tape, and the window's state
+    // as last noted; without a box.
+    void SaveWithoutWindow();
 
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
@@ -50,7 +54,13 @@ private:
     TapeWindow& BuiltWindow();
     // The state as stored, read the first time it is needed.
     const TapeWindowState& StoredState();
-    void WriteWindowState();
+    // The window's state now; none before it was built.
+    std::optional<TapeWindowState> WindowState() const;
+    void WriteWindowState(const std::optional<TapeWindowState>& state);
+    enum class Faults { ShownOnce, Unshown };
+    // Each file on its own, so that one that cannot be written keeps
+    // nothing from the other.
+    void SaveEach(const std::optional<TapeWindowState>& state, Faults faults);
 
     Tape& m_tape;
     TapeFile m_file;
@@ -58,6 +68,7 @@ private:
     std::unique_ptr<TapeWindow> m_window;
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
+    std::optional<TapeWindowState> m_noted;
     bool m_faultReported = false;
     Zoom m_zoom;
 };

@@ -30,8 +30,10 @@ constexpr std::time_t StaleAge = 60;
 
 FileFault& InjectedFault()
 {
-    static FileFault fault;
-    return fault;
+    // Never destroyed: the save at an exit without a close runs after the
+    // static destructors of what was first used after it was armed.
+    static FileFault* const fault = new FileFault;
+    return *fault;
 }
 
 // The error that a test makes the step fail with, or 0.

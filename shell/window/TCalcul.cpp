@@ -19,6 +19,7 @@
 #include "window/ActivationRecord.h"
 #include "window/Bevel.h"
 #include "window/CalcMenu.h"
+#include "window/ClosePolicy.h"
 #include "window/DisplayClipboard.h"
 #include "window/KeyButton.h"
 #include "window/KeyTable.h"
@@ -46,7 +47,9 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_calculator(calculator),
       m_tape(windows.Tape),
-      m_placesOwnWindows(placesOwnWindows)
+      m_placesOwnWindows(placesOwnWindows),
+      m_ending(std::make_unique<ClosePolicy>([this] { FormClose(); },
+                                             [this] { return CurrentSettings(); }, m_tape))
 {
     InitPictures();
     setObjectName(QStringLiteral("Calcul"));
@@ -368,25 +371,13 @@ void TCalcul::wheelEvent(QWheelEvent* event)
 
 void TCalcul::EndSession()
 {
-    m_sessionEnding = true;
-    close();
+    if (m_ending->EndSession())
+        close();
 }
 
 void TCalcul::closeEvent(QCloseEvent* event)
 {
-    const auto save = [this] { FormClose(); };
-    // A file that cannot be written must not keep the window open for good:
-    // after one box, the next close tries once more and ends whatever comes
-    // of it. At the end of the session no one is there to answer a box.
-    if (m_saveFailed || m_sessionEnding) {
-        GuardQuietly(save);
-        event->accept();
-    } else {
-        m_saveFailed = !Guard(save);
-        event->setAccepted(!m_saveFailed);
-    }
-    if (event->isAccepted() && m_tape)
-        m_tape->Save(m_sessionEnding);
+    event->setAccepted(m_ending->Close());
 }
 
 }  // namespace tabulo

@@ -17,6 +17,7 @@ class ActivationRecord;
 class BevelPanel;
 class CalcMenu;
 class Calculator;
+class ClosePolicy;
 class DisplayClipboard;
 class KeyButton;
 class Keypad;
@@ -78,8 +79,10 @@ public:
     StoredSettings CurrentSettings() const;
 
     // The end of the desktop session: a close that saves and always ends,
-    // without a box.
+    // without a box; a box that is up ends, and so does a close under way.
     void EndSession();
+    // What each way of ending saves and shows.
+    ClosePolicy& Ending() { return *m_ending; }
 
     // The Extend/Shrink key: switches between the two layouts.
     void ShowTrigButtonClick();
@@ -119,8 +122,7 @@ private:
     std::unique_ptr<DisplayClipboard> m_clipboard;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
-    // Ctrl+T shows and hides its window; the close writes the tape after
-    // the settings, and a fault there never keeps the window open.
+    // Ctrl+T shows and hides its window.
     TapeKeeper* m_tape;
     const bool m_placesOwnWindows;
     QPoint m_storedPlace;          // Left and Top as read
@@ -130,8 +132,7 @@ private:
     bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
     bool m_shown = false;          // the window was shown once
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
-    bool m_saveFailed = false;     // a close was abandoned for a failed save
-    bool m_sessionEnding = false;  // EndSession is closing the window
+    std::unique_ptr<ClosePolicy> m_ending;
 };
 
 }  // namespace tabulo

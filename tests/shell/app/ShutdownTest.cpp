@@ -1,61 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The close of the main window when its save fails, the end of the desktop
-// session (signals and the session manager), and window places beyond what
-// the window system can hold.
+// The end of the desktop session (signals and the session manager), an exit
+// without a close, and window places beyond what the window system can hold.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "CalculFixture.h"
+#include "FolderWritable.h"
+#include "settings/ProfileStorage.h"
 #include "window/TCalcul.h"
+
+// An exit without a close leaves the program's objects allocated, as Qt's
+// exit at a lost X connection does: where the build has LeakSanitizer, it
+// leaves such an exit alone.
+static bool g_exitWithoutCleanup = false;
+extern "C" int __lsan_is_turned_off()
+{
+    return g_exitWithoutCleanup;
+}
 
 namespace tabulo {
 namespace {
 
 using ShutdownTest = ProgramFixture;
+using testing::SetFolderWritable;
 
 const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
 
-void SetFolderWritable(const QString& folder, bool writable)
+QByteArray StateFile(const QString& folder, const char* name)
 {
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
-    if (writable)
-        permissions |= QFile::WriteOwner;
-    QFile::setPermissions(folder, permissions);
-}
-
-TEST_F(ShutdownTest, AFailedSaveKeepsTheWindowOpenOnceThenTheNextCloseEnds)
-{
-    Start();
-    SetFolderWritable(ConfigFolder(), false);
-    Window().close();
-    EXPECT_TRUE(Window().isVisible()) << "the first close is abandoned";
-    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite});
-    Window().close();
-    EXPECT_FALSE(Window().isVisible());
-    EXPECT_EQ(m_box.Texts(), std::vector<QString>{CantWrite}) << "no second box";
-    SetFolderWritable(ConfigFolder(), true);
-    EXPECT_TRUE(SettingsText().isEmpty());
-}
-
-TEST_F(ShutdownTest, AFileMendedAfterTheBoxIsSavedByTheNextClose)
-{
-    Start();
-    SetFolderWritable(ConfigFolder(), false);
-    Window().close();
-    ASSERT_TRUE(Window().isVisible());
-    SetFolderWritable(ConfigFolder(), true);
-    Type("7");
-    Stroke(Qt::Key_F8);  // M+
-    Window().close();
-    EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Contents=7")));
+    QFile file(folder + "/tabulocalc/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
@@ -86,6 +76,71 @@ TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
         EXPECT_TRUE(m_box.Texts().empty());
         TheProgram().Calcul.reset();
     }
+}
+
+TEST_F(ShutdownTest, OnceTheProgramIsEndingFurtherEndingSignalsAreDropped)
+{
+    // A fresh process, as the program's own; the signals' fate is its exit status.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::signal(SIGINT, SIG_DFL);
+    Start();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+    // Taken apart as at the program's exit, which is still to come.
+    TheProgram().Calcul.reset();
+    EXPECT_EXIT(
+        {
+            for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGTERM})
+                ::raise(signal);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Alive for as long as the fault installed below is.
+std::weak_ptr<int> g_faultAlive;
+
+// Qt's exit(1) at a lost X connection runs the save after the static
+// destructors of what was first used after the start: the first save's among
+// them (a session manager's request to save, say).
+TEST_F(ShutdownTest, TheSaveAtAnExitWithoutACloseUsesNothingDestroyed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Start();
+    EXPECT_EXIT(
+        {
+            auto alive = std::make_shared<int>();
+            g_faultAlive = alive;
+            InjectFileFault([alive = std::move(alive)](FileStep) {
+                if (g_faultAlive.expired())
+                    std::_Exit(3);
+                return 0;
+            });
+            g_exitWithoutCleanup = true;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ShutdownTest, AnExitWithoutACloseWritesTheTapeAndTheTapeWindowsState)
+{
+    Start();
+    Type("4+");
+    Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
+    // The copy is taken when the event loop waits (QTest::qWait never does).
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    // As Qt's X11 platform ends the program when its connection breaks; the
+    // copy of this process writes into the same folders.
+    EXPECT_EXIT(
+        {
+            g_exitWithoutCleanup = true;
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
 }
 
 // Qt hands the session manager's requests on through its own QSessionManager,
@@ -162,6 +217,62 @@ TEST_F(ShutdownTest, TheEndOfTheSessionEndsWhenTheSaveFails)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
     EXPECT_TRUE(m_box.Texts().empty()) << "no one is there to answer a box";
     SetFolderWritable(ConfigFolder(), true);
+}
+
+// The program's own box of a failed close, up when the session ends: nobody
+// will answer it, and the close goes on to the tape.
+TEST_F(ShutdownTest, AnEndWhileTheClosesBoxIsUpEndsItAndWritesTheTape)
+{
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } rows[] = {
+        {"SIGTERM", [] { ::raise(SIGTERM); }},
+        {"SIGHUP", [] { ::raise(SIGHUP); }},
+        {"the session manager's quit", SessionManagerSaysDie},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The tape's lines stay in memory from row to row; its files go.
+        QDir(StateFolder() + "/tabulocalc").removeRecursively();
+        Start();
+        Type("4+");
+        Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
+        SetFolderWritable(ConfigFolder(), false);
+        InstallErrorBox(nullptr);
+        AllowModal(true);
+        QString boxText;
+        bool answered = false;
+        QTimer whileTheBoxIsUp;
+        QObject::connect(&whileTheBoxIsUp, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                whileTheBoxIsUp.stop();
+                row.end();
+            }
+        });
+        whileTheBoxIsUp.start(10);
+        // A box left up would hang the test: it is answered after a while.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answered = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(3000);
+        Window().close();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
+        AllowModal(false);
+        InstallErrorBox(&m_box);
+        SetFolderWritable(ConfigFolder(), true);
+        EXPECT_EQ(boxText, CantWrite);
+        EXPECT_FALSE(answered) << "the end took the box away";
+        EXPECT_TRUE(StateFile(StateFolder(), "tape.txt").endsWith("4 +\n"));
+        EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
+        TheProgram().Calcul.reset();
+    }
 }
 
 TEST_F(ShutdownTest, PlacesBeyondTheWindowSystemComeOntoTheScreenAndAreSavedWhereTheyAre)

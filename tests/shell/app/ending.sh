@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended from outside, under an X server of the test's own:
 # a logout cancelled and a logout carried out by a session manager, the X
-# server killed under it, ending signals in quick succession, a Ctrl+C the
-# program was started ignoring, and SIGQUIT. Each run moves the window and
-# adds 7 to the stored memory of 41 first; what an end saves must show both.
+# server killed under it, ending signals in quick succession, a SIGTERM while
+# the error box of a close is up, a Ctrl+C the program was started ignoring,
+# and SIGQUIT. Each run moves the window and adds 7 to the stored memory of
+# 41 first; what an end saves must show both, and the tape.
 # Usage: ending.sh PROGRAM TEST-SESSION-MANAGER
 set -euo pipefail
 program=$1
@@ -13,10 +14,13 @@ work=$(mktemp -d)
 xserver=
 calculator=
 manager=
+window_manager=
 cleanup() {
     [ -z "$calculator" ] || kill -KILL "$calculator" 2>/dev/null || true
     [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
+    [ -z "$window_manager" ] || kill "$window_manager" 2>/dev/null || true
     [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
+    chmod -R u+w "$work"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,14 +44,19 @@ start_x() {
     export DISPLAY
 }
 
-# Starts the calculator on a settings file holding memory 41, with the given
-# environment changes (bash starts background jobs with SIGINT and SIGQUIT
-# ignored: the defaults come back unless the run asks otherwise).
+# Starts the calculator on a settings file holding memory 41 and no tape,
+# with the given environment changes (bash starts background jobs with SIGINT
+# and SIGQUIT ignored: the defaults come back unless the run asks otherwise).
 start_calculator() {
-    rm -rf "$work/config"
-    mkdir "$work/config"
+    rm -rf "$work/config" "$work/state"
+    mkdir "$work/config" "$work/state"
     printf '[Memory]\nContents=41\n' > "$work/config/tabcal21.INI"
-    env --default-signal=INT,QUIT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/config" \
+    restart_calculator "$@"
+}
+
+# Starts the calculator on the files the last run left.
+restart_calculator() {
+    env --default-signal=INT,QUIT "$@" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
         "$program" 2>"$work/stderr" &
     calculator=$!
     window=$(timeout 20 xdotool search --sync --class io.github.tabulo.Calculator | head -n 1)
@@ -86,7 +95,30 @@ expect_saved_end() {
     if ! grep -qx 'Left=123' "$file" || ! grep -qx 'Top=234' "$file"; then
         fail "place not saved"
     fi
-    grep -qx '7 M+' "$work/config/tabulocalc/tape.txt" || fail "tape not saved"
+    expect_tape_saved
+}
+
+expect_tape_saved() {
+    grep -qx '7 M+' "$work/state/tabulocalc/tape.txt" || fail "tape not saved"
+}
+
+# Shows the Tape window, for the end to write it down as shown.
+show_tape() {
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+t
+    timeout 20 xdotool search --sync --onlyvisible --name '^Tape$' >/dev/null || fail "no Tape window"
+}
+
+expect_tape_shown_saved() {
+    grep -qx 'Shown=1' "$work/state/tabulocalc/tape-window.ini" || fail "the Tape window's state not saved"
+}
+
+# SIGTERM, then SIGHUP every 2 ms until the calculator has ended.
+terminate_and_keep_hanging_up() {
+    kill -TERM "$calculator"
+    while kill -HUP "$calculator" 2>/dev/null && ! grep -q '^State:.*zombie' "/proc/$calculator/status"; do
+        sleep 0.002
+    done
 }
 
 # Sends a command to the session manager and checks its answer.
@@ -107,7 +139,7 @@ start_calculator SESSION_MANAGER="$address"
 move_and_add_seven
 tell_manager logout saved
 grep -qx 'Contents=48' "$work/config/tabcal21.INI" || fail "not saved at the logout"
-grep -qx '7 M+' "$work/config/tabulocalc/tape.txt" || fail "tape not saved at the logout"
+grep -qx '7 M+' "$work/state/tabulocalc/tape.txt" || fail "tape not saved at the logout"
 tell_manager cancel cancelled
 # Still there, and still working: the entry 72 added, 120 in the memory.
 type_and_wait "2 F8" 72
@@ -132,13 +164,21 @@ start_x
 # LeakSanitizer would report in a sanitizer build.
 start_calculator ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 move_and_add_seven
+show_tape
 kill "$xserver"
 xserver=
 # Qt ends the program with status 1 when its connection breaks (its message
 # then is worded differently in each version).
 expect_saved_end 1
+expect_tape_shown_saved
 
 start_x
+
+echo "== the Tape window left shown comes back"
+restart_calculator
+timeout 20 xdotool search --sync --onlyvisible --name '^Tape$' >/dev/null || fail "the Tape window did not come back"
+kill -TERM "$calculator"
+expect_saved_end 0
 
 echo "== SIGTERM and SIGHUP at once"
 start_calculator
@@ -146,6 +186,48 @@ move_and_add_seven
 kill -TERM "$calculator"
 kill -HUP "$calculator"
 expect_saved_end 0
+
+# The saves are done by then; the program's own end must not be cut short.
+for run in 1 2 3 4 5; do
+    echo "== SIGTERM, then SIGHUP $run ms later"
+    start_calculator
+    move_and_add_seven
+    kill -TERM "$calculator"
+    sleep "0.00$run"
+    kill -HUP "$calculator" 2>/dev/null || true
+    expect_saved_end 0
+
+    echo "== SIGTERM, then SIGHUP every 2 ms (run $run)"
+    start_calculator
+    move_and_add_seven
+    terminate_and_keep_hanging_up
+    expect_saved_end 0
+done
+
+echo "== SIGTERM while the close's box is up"
+openbox >/dev/null 2>&1 &
+window_manager=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && break
+    sleep 0.1
+done
+start_calculator
+move_and_add_seven
+show_tape
+chmod 500 "$work/config"
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4
+timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo Calculator$' >/dev/null || fail "no box"
+kill -TERM "$calculator"
+status=0
+wait "$calculator" || status=$?
+calculator=
+chmod 700 "$work/config"
+kill "$window_manager"
+window_manager=
+[ "$status" -eq 0 ] || fail "status $status after the box"
+expect_tape_saved
+expect_tape_shown_saved
 
 echo "== SIGINT"
 start_calculator
