@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "settings/PlaceLimit.h"
+
 namespace tabulo {
 namespace {
 
@@ -52,7 +54,6 @@ QList<QRect> AvailableAreas()
 
 QPoint WithinPlaceLimit(const QPoint& stored)
 {
-    constexpr int PlaceLimit = 32767;
     return QPoint(std::clamp(stored.x(), -PlaceLimit, PlaceLimit),
                   std::clamp(stored.y(), -PlaceLimit, PlaceLimit));
 }

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+#include "settings/PlaceLimit.h"
 #include "settings/ProfileFile.h"
 #include "settings/TapeFile.h"
 #include "settings/WriteFailure.h"
@@ -32,11 +35,15 @@ TapeWindowState LoadTapeWindowState()
     if (path.isEmpty())
         return state;
     const ProfileFile ini(path);
-    const int width = ini.ReadInteger(Section, Width, 0);
-    const int height = ini.ReadInteger(Section, Height, 0);
+    // Within what a window can have, so that no edge of the rectangle
+    // overflows.
+    const auto read = [&ini](const QString& entry, int least) {
+        return std::clamp(ini.ReadInteger(Section, entry, 0), least, PlaceLimit);
+    };
+    const int width = read(Width, 0);
+    const int height = read(Height, 0);
     if (width > 0 && height > 0)
-        state.Place = QRect(ini.ReadInteger(Section, Left, 0), ini.ReadInteger(Section, Top, 0),
-                            width, height);
+        state.Place = QRect(read(Left, -PlaceLimit), read(Top, -PlaceLimit), width, height);
     state.Shown = ini.ReadBool(Section, Shown, false);
     return state;
 }

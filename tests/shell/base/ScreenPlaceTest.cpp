@@ -88,7 +88,7 @@ const StoredCase StoredCases[] = {
     {"LargerThanASmallScreen", {5000, 5000, 100000, 100000}, {Vga}, {0, 0, 638, 458}},
     {"TallerThanTheScreenTakesItsHeight", {100, 100, 250, 5000}, {Vga}, {100, 100, 250, 458}},
     {"SmallerThanTheMinimumGrows", {100, 100, 1, 1}, {Small}, {100, 100, 120, 90}},
-    {"BeyondWhatX11Places", {2147483647, -2147483647, 220, 300}, {Small}, {1058, 0, 220, 300}},
+    {"BeyondWhatX11Places", {40000, -40000, 220, 300}, {Small}, {1058, 0, 220, 300}},
     // The corner is on the smaller screen: that one bounds the size.
     {"SizeOfTheScreenOfItsCorner", {100, 10, 1900, 1060}, {Small, RightOfSmall}, {100, 10, 1278, 1002}},
     {"NoScreensKeepsThePlace", {-5000, 30, 220, 300}, {}, {-5000, 30, 220, 300}},

@@ -229,6 +229,8 @@ const StoredTapePlace StoredTapePlaces[] = {
     {"SmallerThanAWindowCanBe", "Left=100\nTop=100\nWidth=1\nHeight=1", {100, 100, 120, 90}},
     {"PartlyOffButGrabbableStays", "Left=-100\nTop=700\nWidth=220\nHeight=300",
      {-100, 700, 220, 300}},
+    {"BeyondWhatAWindowCanHave",
+     "Left=2147483647\nTop=-2147483648\nWidth=2147483647\nHeight=300", {0, 0, 796, 300}},
 };
 
 class TapeStoredPlaceTest : public ProgramFixture,
