@@ -3,9 +3,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -26,7 +24,6 @@
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
-#include "base/ScreenPlace.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()
@@ -47,7 +44,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_calculator(calculator),
       m_tape(windows.Tape),
-      m_placesOwnWindows(placesOwnWindows),
+      m_placement(*this, placesOwnWindows),
       m_ending(std::make_unique<ClosePolicy>([this] { FormClose(); },
                                              [this] { return CurrentSettings(); }, m_tape))
 {
@@ -65,7 +62,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_activation = new ActivationRecord(*this, m_tape, [this] { Perform(Action::Clear); });
     // Where the window system cannot keep a window above the others, Always
     // on Top keeps the value read, to be written back: its entry is disabled.
-    if (!m_placesOwnWindows)
+    if (!placesOwnWindows)
         m_menu->LockAlwaysOnTop();
     // The calculator's own until the settings load sets them.
     m_options.AudibleWarning = m_calculator.State().AudibleWarning;
@@ -148,7 +145,7 @@ void TCalcul::FormClose()
 
 void TCalcul::ApplySettings(const StoredSettings& settings)
 {
-    m_storedPlace = QPoint(settings.Left, settings.Top);
+    m_placement.SetStoredPlace(QPoint(settings.Left, settings.Top));
     WindowOptions options;
     options.AlwaysOnTop = settings.AlwaysOnTop;
     options.AudibleWarning = settings.WarningBeep;
@@ -167,33 +164,12 @@ void TCalcul::ApplySettings(const StoredSettings& settings)
     // An unreadable memory text is reported now and leaves the memory
     // empty; every other setting still takes its stored value.
     Guard([&] { m_calculator.LoadMemory(ToCp1252(settings.MemoryText)); });
-    PlaceWindow();
-}
-
-void TCalcul::PlaceWindow()
-{
-    // The compositor places the window; the place it reports is made up.
-    if (!m_placesOwnWindows)
-        return;
-    const QPoint stored = WithinPlaceLimit(m_storedPlace);
-    // A place off every screen (one unplugged since, a hand-edited file)
-    // comes back onto the nearest; any other stays as stored.
-    const QPoint place = PlaceOnScreens(QRect(stored, size()), AvailableAreas());
-    m_placeMended = place != stored;
-    move(place);
+    m_placement.PlaceAtStart();
 }
 
 void TCalcul::moveEvent(QMoveEvent* event)
 {
-    // A place brought back onto a screen was fitted to the window alone:
-    // once the window manager has framed it, the frame is fitted too.
-    Guard([this] {
-        const QRect frame = frameGeometry();
-        if (!m_placeMended || frame.size() == size())
-            return;
-        m_placeMended = false;
-        move(NearestFullyOn(frame, AvailableAreas()));
-    });
+    Guard([this] { m_placement.Moved(); });
     QWidget::moveEvent(event);
 }
 
@@ -201,7 +177,7 @@ StoredSettings TCalcul::CurrentSettings() const
 {
     const CalculatorState& state = m_calculator.State();
     StoredSettings settings;
-    const QPoint place = m_placesOwnWindows ? pos() : m_storedPlace;
+    const QPoint place = m_placement.SavedPlace();
     settings.Left = place.x();
     settings.Top = place.y();
     settings.ShowHint = m_options.ShowHint;
@@ -262,38 +238,12 @@ void TCalcul::ShowLayout(bool extended)
     setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, height)));
     Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
     m_calculator.SetExtendedView(extended);
-    KeepOnScreen();
-}
-
-void TCalcul::KeepOnScreen()
-{
-    // Before the first showing the stored place is still to be fitted
-    // (PlaceWindow); a window the compositor places is never moved.
-    const QScreen* place = screen();
-    if (!m_shown || !m_placesOwnWindows || !place)
-        return;
-    // Grown by a zoom or the extended layout, the window comes back fully
-    // onto its own screen, moving its corner no further than needed.
-    const QPoint onScreen = NearestFullyOn(frameGeometry(), {place->availableGeometry()});
-    if (onScreen != pos())
-        move(onScreen);
+    m_placement.KeepOnScreen();
 }
 
 bool TCalcul::Fits(tabulo::Zoom zoom) const
 {
-    const QScreen* place = screen();
-    // Before the first showing, the screen where the window will stand.
-    if (!m_shown && m_placesOwnWindows) {
-        if (const QScreen* stored = QGuiApplication::screenAt(m_storedPlace))
-            place = stored;
-    }
-    if (!place)
-        return true;
-    // Before the first showing the frame is not known yet: the client area alone.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize needed = zoom.Size(QSize(ClientWidth, ExtendedHeight)) + frame;
-    const QSize room = place->availableGeometry().size();
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    return m_placement.Holds(zoom.Size(QSize(ClientWidth, ExtendedHeight)));
 }
 
 void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)
@@ -338,6 +288,7 @@ void TCalcul::showEvent(QShowEvent* event)
         if (!m_shown)
             m_calculator.ShowEntry();
         m_shown = true;
+        m_placement.Shown();
     });
     QWidget::showEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "Action.h"
 #include "window/SecondaryWindows.h"
 #include "window/WindowOptions.h"
+#include "window/WindowPlacement.h"
 
 namespace tabulo {
 
@@ -108,9 +109,6 @@ private:
     void SwitchOption(bool WindowOptions::*option);
     void KeepOnTop(bool on);
     void ShowLayout(bool extended);
-    void PlaceWindow();
-    // After a change of size, the whole window on its screen again.
-    void KeepOnScreen();
     // A zoom key: to that step, or a warning beep and no change where there
     // is no step or the window would not fit.
     void ZoomTo(std::optional<tabulo::Zoom> zoom);
@@ -124,12 +122,10 @@ private:
     ActivationRecord* m_activation = nullptr;
     // Ctrl+T shows and hides its window.
     TapeKeeper* m_tape;
-    const bool m_placesOwnWindows;
-    QPoint m_storedPlace;          // Left and Top as read
+    WindowPlacement m_placement;
     // The stored zoom while the screen holds only a smaller step and the
     // user has not zoomed: the save writes it back.
     std::optional<tabulo::Zoom> m_storedZoom;
-    bool m_placeMended = false;    // brought onto a screen, frame not yet fitted
     bool m_shown = false;          // the window was shown once
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     std::unique_ptr<ClosePolicy> m_ending;
