@@ -90,8 +90,6 @@ public:
 signals:
     // After each warning beep; lets a listener count them.
     void Beeped();
-    // The window was drawn at another zoom.
-    void Zoomed(tabulo::Zoom zoom);
 
 protected:
     bool event(QEvent* event) override;
@@ -114,6 +112,8 @@ private:
     // A zoom key: to that step, or a warning beep and no change where there
     // is no step or the window would not fit.
     void ZoomTo(std::optional<tabulo::Zoom> zoom);
+    // The secondary windows' texts drawn at the window's zoom.
+    void FollowZoom(tabulo::Zoom zoom);
 
     Calculator& m_calculator;
     WindowOptions m_options;
@@ -124,6 +124,8 @@ private:
     ActivationRecord* m_activation = nullptr;
     // Ctrl+T shows and hides its window.
     TapeKeeper* m_tape;
+    // The Instructions' text follows the zoom, as the tape's does.
+    BuiltWhenFirstOpened<TInstructions> m_instructions;
     const bool m_placesOwnWindows;
     QPoint m_storedPlace;          // Left and Top as read
     // The stored zoom while the screen holds only a smaller step and the
