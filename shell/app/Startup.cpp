@@ -35,35 +35,6 @@ static void InitIcons()
 namespace tabulo {
 namespace {
 
-// A secondary window built when it is first opened, then kept hidden between
-// openings, so that it keeps its size, place and scroll position; a start
-// pays for none of it. Closing the main window ends the program even while
-// it is shown. `built` finishes it once made.
-template <typename Window>
-std::function<Window&()> BuiltWhenFirstOpened(std::unique_ptr<Window>& window,
-                                              std::function<void(Window&)> built = {})
-{
-    return [&window, built]() -> Window& {
-        if (!window) {
-            window = std::make_unique<Window>();
-            window->setAttribute(Qt::WA_QuitOnClose, false);
-            if (built)
-                built(*window);
-        }
-        return *window;
-    };
-}
-
-// The Instructions' and the tape's texts are drawn at the main window's
-// zoom, and follow it for as long as `context` lives.
-template <typename Follower>
-void FollowZoom(TCalcul& calcul, Follower& follower, const QObject* context)
-{
-    follower.SetZoom(calcul.Options().Zoom);
-    QObject::connect(&calcul, &TCalcul::Zoomed, context,
-                     [&follower](Zoom zoom) { follower.SetZoom(zoom); });
-}
-
 // The window's own pictures go to the window system at its first showing,
 // every size decoded; task bars and window lists draw them at up to 64
 // pixels (32 on a screen of twice the density), and desktops take larger
@@ -125,7 +96,7 @@ Program::~Program()
 {
     // The main window first: it refers to the others.
     Calcul.reset();
-    TapeFiles.reset();
+    TapeFileAndWindow.reset();
     Engine.SetTape(nullptr);
 }
 
@@ -138,15 +109,12 @@ void StartProgram(Program& program)
 
     program.Language = InstallUserLanguage();
     InstallAccessibility();
-    program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
-    TapeKeeper& tape = *program.TapeFiles;
+    program.TapeFileAndWindow =
+        std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    TapeKeeper& tape = *program.TapeFileAndWindow;
     SecondaryWindows windows;
-    // Built when the menu first opens it, after the main window.
-    windows.Instructions = BuiltWhenFirstOpened<TInstructions>(
-        program.Instructions,
-        [&program](TInstructions& instructions) {
-            FollowZoom(*program.Calcul, instructions, &instructions);
-        });
+    // Built when the menu first opens them, after the main window.
+    windows.Instructions = BuiltWhenFirstOpened(program.Instructions);
     windows.AboutCalc = BuiltWhenFirstOpened(program.AboutCalc);
     windows.Tape = &tape;
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
@@ -156,7 +124,6 @@ void StartProgram(Program& program)
     // before the session's end can close the window; the window comes up
     // after it all the same.
     Guard([&] { calcul.FormCreate(); });
-    FollowZoom(calcul, tape, &calcul);
     new KeyboardFilter(calcul);
     // The session manager's request to save may be followed by a cancelled
     // logout: it saves and keeps the window. A quit after a close finds the
@@ -181,7 +148,8 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
-    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
+    new AfterFirstPaint(calcul,
+                        [&calcul, &tape] { Guard([&] { tape.ShowIfShownAtLastClose(calcul); }); });
 }
 
 }  // namespace tabulo

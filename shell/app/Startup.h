@@ -22,7 +22,7 @@ struct Program {
     Calculator Engine;
     // Every step the calculator takes, written down; its file and window.
     tabulo::Tape Tape;
-    std::unique_ptr<TapeKeeper> TapeFiles;
+    std::unique_ptr<TapeKeeper> TapeFileAndWindow;
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
     std::unique_ptr<TAboutCalc> AboutCalc;

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "settings/SettingsLocation.h"
+
 namespace tabulo {
 namespace {
 
@@ -73,7 +75,7 @@ QString ChooseCatalogue(const QStringList& languages)
 
 Translations::Translations(const QString& language)
 {
-    m_loaded = m_program.load(QStringLiteral("tabulocalc_") + language,
+    m_loaded = m_program.load(QLatin1String(ShortName) + QLatin1Char('_') + language,
                               QStringLiteral(":/i18n")) &&
                QCoreApplication::installTranslator(&m_program);
     if (!m_loaded)

@@ -51,7 +51,7 @@ void TapeKeeper::Switch(const QWidget& mainWindow)
         BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
+void TapeKeeper::ShowIfShownAtLastClose(const QWidget& mainWindow)
 {
     if (StoredState().Shown && !(m_window && m_window->IsShown()))
         BuiltWindow().ShowBeside(mainWindow);

@@ -31,7 +31,7 @@ public:
     void Switch(const QWidget& mainWindow);
     // After the main window's first paint: the window again when it was
     // shown at the last close.
-    void ShowAsLeft(const QWidget& mainWindow);
+    void ShowIfShownAtLastClose(const QWidget& mainWindow);
     // The tape and the window's place written, when they changed. At the
     // close a fault shows the error box the first time only; it never stops
     // the close. Quietly, where nobody is there to answer a box (the end of

@@ -177,18 +177,19 @@ bool FollowLinks(QByteArray& path)
     return false;
 }
 
-// The temporary files of a save are hidden and carry this mark after the
-// name of the file they replace, then mkostemp's six letters or digits:
+// The temporary files of a save are hidden and carry the program's mark
+// after the name of the file they replace, then mkostemp's six letters or
+// digits:
 // ".tabcal21.INI.tabulocalc-save-a1B2c3". No person and no other program
 // would choose such a name, so a stale one can be told from the user's own
 // backups ("tabcal21.INI.bak", "tabcal21.INI~", "tabcal21.INI.000000").
-constexpr char TemporaryMark[] = ".tabulocalc-save-";
+constexpr char SaveMark[] = "-save-";
 constexpr char RandomPart[] = "XXXXXX";
 constexpr std::size_t RandomLength = sizeof RandomPart - 1;
 
 QByteArray TemporaryPrefix(const QByteArray& fileName)
 {
-    return '.' + fileName + TemporaryMark;
+    return '.' + fileName + '.' + ShortName + SaveMark;
 }
 
 // mkostemp's letters, in plain ASCII: isalnum would take more in some locales.

@@ -53,6 +53,12 @@ QString StateFolder()
     return BaseFolder("XDG_STATE_HOME", ".local/state");
 }
 
+QString ProgramStateFolder()
+{
+    const QString state = StateFolder();
+    return state.isEmpty() ? QString() : state + QLatin1Char('/') + QLatin1String(ShortName);
+}
+
 QString SettingsPath(const QString& fileName)
 {
     if (QDir::isAbsolutePath(fileName))

@@ -19,6 +19,14 @@ QString ConfigFolder();
 // without a home folder. It may not exist yet.
 QString StateFolder();
 
+// The program's short name: its folder in StateFolder(), its catalogues'
+// prefix and the mark of its own temporary and lock files.
+constexpr const char* ShortName = "tabulocalc";
+
+// The program's own folder inside StateFolder(), of the tape and the Tape
+// window's state; empty without a state folder.
+QString ProgramStateFolder();
+
 // Where a settings file name lands. An absolute path stays as it is; any other
 // name lies inside ConfigFolder(), and has no place (an empty path) without
 // one. A bare name that does not exist with its own spelling picks up an

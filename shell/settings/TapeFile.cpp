@@ -68,16 +68,10 @@ std::string MergedText(std::vector<std::string> lines, const Tape& tape, bool se
 
 }  // namespace
 
-QString TapeFolder()
-{
-    const QString state = StateFolder();
-    return state.isEmpty() ? QString() : state + QStringLiteral("/tabulocalc");
-}
-
 TapeFile::TapeFile(Tape& tape, QString path) : m_tape(tape), m_path(std::move(path))
 {
     if (m_path.isEmpty()) {
-        const QString folder = TapeFolder();
+        const QString folder = ProgramStateFolder();
         if (!folder.isEmpty())
             m_path = folder + QStringLiteral("/tape.txt");
     }
@@ -111,7 +105,8 @@ void TapeFile::Save()
     // replace puts a new file in the tape's place, whose lock a copy
     // waiting on the old one would never see.
     const FileLock lock(place.path() + QStringLiteral("/.") + place.fileName() +
-                        QStringLiteral(".tabulocalc-lock"));
+                        QLatin1Char('.') + QLatin1String(ShortName) +
+                        QStringLiteral("-lock"));
     const StoredFile file = ReadStoredTail(m_path, SizeLimit);
     // As the settings file: a file that cannot be read is not written over,
     // whatever its mode lets the rename do.

@@ -10,10 +10,6 @@ namespace tabulo {
 
 class Tape;
 
-// The folder of the tape and of the Tape window's state, inside the user's
-// state folder (StateFolder); empty without one.
-QString TapeFolder();
-
 // The tape kept between runs: UTF-8, one tape line per line, read when it is
 // first needed (the Tape window's first showing, or the close) and written
 // whole, as the settings file is (ReplaceStoredFile). Copies of the program
@@ -29,7 +25,7 @@ public:
     // of a million characters would take minutes to lay out in the window.
     static constexpr std::size_t LineByteLimit = 256;
 
-    // The file is TapeFolder()/tape.txt unless a path is given.
+    // The file is ProgramStateFolder()/tape.txt unless a path is given.
     explicit TapeFile(Tape& tape, QString path = QString());
 
     const QString& Path() const { return m_path; }

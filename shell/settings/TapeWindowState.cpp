@@ -7,7 +7,7 @@
 
 #include "settings/PlaceLimit.h"
 #include "settings/ProfileFile.h"
-#include "settings/TapeFile.h"
+#include "settings/SettingsLocation.h"
 #include "settings/WriteFailure.h"
 
 namespace tabulo {
@@ -24,7 +24,7 @@ const QString Shown = QStringLiteral("Shown");
 
 QString TapeWindowStatePath()
 {
-    const QString folder = TapeFolder();
+    const QString folder = ProgramStateFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/tape-window.ini");
 }
 

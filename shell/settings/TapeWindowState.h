@@ -8,7 +8,7 @@
 
 namespace tabulo {
 
-// What the Tape window keeps between runs, beside the tape (TapeFolder()):
+// What the Tape window keeps between runs, beside the tape (ProgramStateFolder()):
 // where it was and whether it was shown at the close. The settings file
 // knows nothing of it.
 struct TapeWindowState {

@@ -9,11 +9,13 @@
 
 namespace tabulo {
 
-CalcMenu::CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption)
+CalcMenu::CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption,
+                   Perform perform)
     : QMenu(&window),
       m_window(window),
       m_windows(std::move(windows)),
-      m_switchOption(std::move(switchOption))
+      m_switchOption(std::move(switchOption)),
+      m_perform(std::move(perform))
 {
     setObjectName(QStringLiteral("CalcMenu"));
     AddEntry("About1", QT_TR_NOOP("About"), false, &CalcMenu::About1Click);
@@ -58,7 +60,7 @@ void CalcMenu::About1Click()
 {
     // Transient for the main window, so that a main window that stays on
     // top does not cover the box it waits for.
-    TAboutCalc& about = m_windows.AboutCalc();
+    TAboutCalc& about = m_windows.AboutCalc.Opened();
     about.winId();
     about.windowHandle()->setTransientParent(m_window.windowHandle());
     about.exec();
@@ -66,7 +68,7 @@ void CalcMenu::About1Click()
 
 void CalcMenu::Instructions1Click()
 {
-    TInstructions& instructions = m_windows.Instructions();
+    TInstructions& instructions = m_windows.Instructions.Opened();
     // A minimised window is restored too: "shown" means on the screen.
     instructions.setWindowState(instructions.windowState() & ~Qt::WindowMinimized);
     instructions.show();
@@ -81,7 +83,7 @@ void CalcMenu::TopsetClick()
 
 void CalcMenu::BeeperClick()
 {
-    m_switchOption(&WindowOptions::AudibleWarning);
+    m_perform(Action::SwitchWarning);
 }
 
 void CalcMenu::ShowMenuHint1Click()

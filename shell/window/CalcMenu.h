@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Action.h"
 #include "window/SecondaryWindows.h"
 #include "window/WindowOptions.h"
 
@@ -17,7 +18,10 @@ class CalcMenu : public QMenu {
 public:
     // Switches one of the window's options; the window then shows them here.
     using OptionSwitch = std::function<void(bool WindowOptions::*option)>;
-    CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption);
+    // An entry that is also a key's action (Audible Warning) does it.
+    using Perform = std::function<void(Action action)>;
+    CalcMenu(QWidget& window, SecondaryWindows windows, OptionSwitch switchOption,
+             Perform perform);
 
     // The check marks show these options.
     void ShowOptions(const WindowOptions& options);
@@ -42,6 +46,7 @@ private:
     QWidget& m_window;
     SecondaryWindows m_windows;
     OptionSwitch m_switchOption;
+    Perform m_perform;
     QAction* m_topset = nullptr;
     QAction* m_beeper = nullptr;
     QAction* m_showMenuHint1 = nullptr;

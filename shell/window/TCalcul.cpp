@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "base/EngineText.h"
 #include "base/ErrorReport.h"
+#include "dialogs/TInstructions.h"
 #include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
@@ -56,17 +57,18 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
-    m_menu = new tabulo::CalcMenu(*this, std::move(windows), [this](bool WindowOptions::*option) {
-        SwitchOption(option);
-    });
+    windows.Instructions.Finish = [this](TInstructions& instructions) {
+        instructions.SetZoom(m_options.Zoom);
+    };
+    m_instructions = windows.Instructions;
+    m_menu = new tabulo::CalcMenu(
+        *this, std::move(windows), [this](bool WindowOptions::*option) { SwitchOption(option); },
+        [this](Action action) { Perform(action); });
     m_activation = new ActivationRecord(*this, m_tape, [this] { Perform(Action::Clear); });
     // Where the window system cannot keep a window above the others, Always
     // on Top keeps the value read, to be written back: its entry is disabled.
     if (!placesOwnWindows)
         m_menu->LockAlwaysOnTop();
-    // The calculator's own until the settings load sets them.
-    m_options.AudibleWarning = m_calculator.State().AudibleWarning;
-    m_options.Extended = m_calculator.State().ExtendedView;
     ShowLayout(m_options.Extended);
     m_menu->ShowOptions(m_options);
 }
@@ -82,8 +84,15 @@ void TCalcul::Perform(Action action)
 {
     switch (action) {
     case Action::SwitchLayout: ShowTrigButtonClick(); return;
-    // An option of the window's, so that the menu's mark and the save follow.
-    case Action::SwitchWarning: SwitchOption(&WindowOptions::AudibleWarning); return;
+    case Action::SwitchWarning: {
+        // The calculator switches its beeps (and beeps when they come on);
+        // the window's option follows, so that the menu's mark and the save do.
+        m_calculator.Perform(action);
+        WindowOptions options = m_options;
+        options.AudibleWarning = m_calculator.State().AudibleWarning;
+        SetOptions(options);
+        return;
+    }
     case Action::Copy: m_clipboard->Copy(); return;
     case Action::Paste: m_clipboard->Paste(QClipboard::Clipboard); return;
     case Action::PasteSelection: m_clipboard->Paste(QClipboard::Selection); return;
@@ -146,16 +155,11 @@ void TCalcul::FormClose()
 void TCalcul::ApplySettings(const StoredSettings& settings)
 {
     m_placement.SetStoredPlace(QPoint(settings.Left, settings.Top));
-    WindowOptions options;
-    options.AlwaysOnTop = settings.AlwaysOnTop;
-    options.AudibleWarning = settings.WarningBeep;
-    options.ShowHint = settings.ShowHint;
-    options.Extended = settings.Extended;
+    WindowOptions options(settings);
     // A stored zoom that does not fit the screen opens at the largest step
     // that does, and is kept for the next run on a larger screen until the
     // user zooms; the window is then placed at its zoomed size.
-    const tabulo::Zoom stored = tabulo::Zoom::NearestStep(settings.ZoomPercent);
-    options.Zoom = stored;
+    const tabulo::Zoom stored = options.Zoom;
     while (!Fits(options.Zoom) && options.Zoom.Smaller())
         options.Zoom = *options.Zoom.Smaller();
     if (options.Zoom != stored)
@@ -208,7 +212,7 @@ void TCalcul::SetOptions(const WindowOptions& options)
     ShowLayout(options.Extended);
     m_menu->ShowOptions(options);
     if (rezoomed)
-        emit Zoomed(options.Zoom);
+        FollowZoom(options.Zoom);
     // Last: switching the beeps on beeps.
     m_calculator.SetAudibleWarning(options.AudibleWarning);
 }
@@ -244,6 +248,14 @@ void TCalcul::ShowLayout(bool extended)
 bool TCalcul::Fits(tabulo::Zoom zoom) const
 {
     return m_placement.Holds(zoom.Size(QSize(ClientWidth, ExtendedHeight)));
+}
+
+void TCalcul::FollowZoom(tabulo::Zoom zoom)
+{
+    if (m_tape)
+        m_tape->SetZoom(zoom);
+    if (TInstructions* instructions = m_instructions.Built())
+        instructions->SetZoom(zoom);
 }
 
 void TCalcul::ZoomTo(std::optional<tabulo::Zoom> zoom)

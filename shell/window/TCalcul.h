@@ -91,8 +91,6 @@ public:
 signals:
     // After each warning beep; lets a listener count them.
     void Beeped();
-    // The window was drawn at another zoom.
-    void Zoomed(tabulo::Zoom zoom);
 
 protected:
     bool event(QEvent* event) override;
@@ -112,6 +110,8 @@ private:
     // A zoom key: to that step, or a warning beep and no change where there
     // is no step or the window would not fit.
     void ZoomTo(std::optional<tabulo::Zoom> zoom);
+    // The secondary windows' texts drawn at the window's zoom.
+    void FollowZoom(tabulo::Zoom zoom);
 
     Calculator& m_calculator;
     WindowOptions m_options;
@@ -122,6 +122,8 @@ private:
     ActivationRecord* m_activation = nullptr;
     // Ctrl+T shows and hides its window.
     TapeKeeper* m_tape;
+    // The Instructions' text follows the zoom, as the tape's does.
+    BuiltWhenFirstOpened<TInstructions> m_instructions;
     WindowPlacement m_placement;
     // The stored zoom while the screen holds only a smaller step and the
     // user has not zoomed: the save writes it back.

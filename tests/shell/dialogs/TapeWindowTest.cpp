@@ -29,13 +29,13 @@ const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 
 TapeWindow* ShownTape(Program& program)
 {
-    TapeWindow* tape = program.TapeFiles->Window();
+    TapeWindow* tape = program.TapeFileAndWindow->Window();
     return tape && tape->isVisible() ? tape : nullptr;
 }
 
 QString TapeText(Program& program)
 {
-    TapeWindow* tape = program.TapeFiles->Window();
+    TapeWindow* tape = program.TapeFileAndWindow->Window();
     return tape ? tape->Text()->toPlainText() : QString("(no tape window)");
 }
 
@@ -48,7 +48,7 @@ QByteArray StateFile(const QString& folder, const char* name)
 TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
 {
     Type("12+7=");
-    EXPECT_EQ(TheProgram().TapeFiles->Window(), nullptr) << "built when first shown";
+    EXPECT_EQ(TheProgram().TapeFileAndWindow->Window(), nullptr) << "built when first shown";
     Stroke(Qt::Key_T, Ctrl, "\x14");
     TapeWindow* tape = ShownTape(TheProgram());
     ASSERT_NE(tape, nullptr);
@@ -84,7 +84,7 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     EXPECT_FALSE(tape->isVisible());
     Stroke(Qt::Key_T, Ctrl, "\x14");
     EXPECT_TRUE(tape->isVisible()) << "shown again, the same window";
-    EXPECT_EQ(TheProgram().TapeFiles->Window(), tape);
+    EXPECT_EQ(TheProgram().TapeFileAndWindow->Window(), tape);
 }
 
 TEST_F(TapeTest, CtrlTInTheTapeHidesItAndTheCalculationGoesOn)
@@ -159,7 +159,7 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     ASSERT_NE(ShownTape(next), nullptr);
     EXPECT_EQ(ShownTape(next)->Place(), QRect(300, 200, 250, 320));
     EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n------------");
-    next.TapeFiles->Switch(*next.Calcul);
+    next.TapeFileAndWindow->Switch(*next.Calcul);
     next.Calcul->close();
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=0"));
 }

@@ -199,7 +199,7 @@ TEST_F(ActivationTest, ComingBackFromTheTapeKeepsTheCalculation)
         SCOPED_TRACE(row.Name);
         StartCalculation();
         Window().Perform(Action::SwitchTape);
-        TapeWindow& tape = *TheProgram().TapeFiles->Window();
+        TapeWindow& tape = *TheProgram().TapeFileAndWindow->Window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tape));
         tape.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tape));
@@ -215,7 +215,7 @@ TEST_F(ActivationTest, ComingBackFromInstructionsThroughTheTapeClears)
 {
     StartCalculation();
     Window().Perform(Action::SwitchTape);
-    TapeWindow& tape = *TheProgram().TapeFiles->Window();
+    TapeWindow& tape = *TheProgram().TapeFileAndWindow->Window();
     Window().CalcMenu()->Instructions1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(TheProgram().Instructions.get()));
     tape.activateWindow();

@@ -96,7 +96,7 @@ TEST_P(LanguagesTest, TheFixedTextsStayEnglish)
 TEST_P(LanguagesTest, TheTapeWindowIsTranslatedAndItsMenuFits)
 {
     Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
-    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    TapeWindow* tape = TheProgram().TapeFileAndWindow->Window();
     ASSERT_NE(tape, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tape));
     EXPECT_EQ(tape->windowTitle() == "Tape", English());

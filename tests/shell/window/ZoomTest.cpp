@@ -166,7 +166,7 @@ TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
     const QSize size = TheProgram().Instructions->size();
     // The tape built after the zoom, then zoomed while it is shown.
     Stroke(Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
-    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    TapeWindow* tape = TheProgram().TapeFileAndWindow->Window();
     ASSERT_NE(tape, nullptr);
     const qreal design = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
     EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.25);
