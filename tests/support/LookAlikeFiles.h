@@ -17,6 +17,7 @@
 
 #include <ctime>
 #include <map>
+#include <stdexcept>
 
 namespace tabulo::testing {
 
@@ -151,13 +152,18 @@ inline void MakeLookAlikes(const QString& folder)
     SetAge(dir.filePath(QStringLiteral(".tabcal21.INI.tabulocalc-save-L1nk00")), TwoHours);
     dir.mkdir(QStringLiteral(".tabcal21.INI.tabulocalc-save-F0lder"));
     SetAge(dir.filePath(QStringLiteral(".tabcal21.INI.tabulocalc-save-F0lder")), TwoHours);
-    ::link(QFile::encodeName(dir.filePath(QStringLiteral("tabcal21.INI.orig12"))).constData(),
-           QFile::encodeName(dir.filePath(QStringLiteral(".tabcal21.INI.tabulocalc-save-H4rd00")))
-               .constData());
+    // Without these two the folder would hold fewer look-alikes than the
+    // tests believe.
+    const QByteArray secondName =
+        QFile::encodeName(dir.filePath(QStringLiteral(".tabcal21.INI.tabulocalc-save-H4rd00")));
+    if (::link(QFile::encodeName(dir.filePath(QStringLiteral("tabcal21.INI.orig12"))).constData(),
+               secondName.constData()) != 0)
+        throw std::runtime_error("no second name for a look-alike");
     if (::geteuid() == 0) {
         const QString other = QStringLiteral(".tabcal21.INI.tabulocalc-save-0ther0");
         make(other, TwoHours);
-        ::chown(QFile::encodeName(dir.filePath(other)).constData(), OtherUser, OtherUser);
+        if (::chown(QFile::encodeName(dir.filePath(other)).constData(), OtherUser, OtherUser) != 0)
+            throw std::runtime_error("no look-alike of another user's");
     }
 
     make(StaleTemporaryName, TwoHours);

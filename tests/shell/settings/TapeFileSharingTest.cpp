@@ -72,8 +72,8 @@ TEST(TapeFile, APipeInPlaceOfALargeTapeNeverBlocks)
         std::thread swapper([&] {
             while (!done) {
                 for (const QByteArray& entry : {pipe, huge}) {
-                    ::link(entry.constData(), next.constData());
-                    ::rename(next.constData(), tapePath.constData());
+                    if (::link(entry.constData(), next.constData()) == 0)
+                        ::rename(next.constData(), tapePath.constData());
                 }
             }
         });
@@ -197,15 +197,18 @@ TEST(TapeFile, CopiesSavingAtOnceLoseNothing)
         if (child == 0) {
             ::close(start[1]);
             char go = 0;
-            // Every copy waits here until the test lets them all go at once.
-            (void)::read(start[0], &go, 1);
+            // Every copy waits here until the test lets them all go at once,
+            // by closing the pipe.
+            if (::read(start[0], &go, 1) < 0)
+                ::_exit(100);
             Tape tape;
             TapeFile file(tape);
             int failed = 0;
             for (int save = 0; save < Saves; ++save) {
-                for (int line = 0; line < LinesPerSave; ++line)
-                    tape.Step(std::to_string(copy) + "." + std::to_string(save * LinesPerSave + line),
-                              "+");
+                for (int line = 0; line < LinesPerSave; ++line) {
+                    const int number = save * LinesPerSave + line;
+                    tape.Step(std::to_string(copy) + "." + std::to_string(number), "+");
+                }
                 try {
                     file.Save();
                 } catch (const Exception&) {
