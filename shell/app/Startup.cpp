@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/DesktopScheme.h"
 #include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
@@ -22,6 +23,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
+#include "settings/SchemeState.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
 
@@ -180,8 +182,24 @@ void StartProgram(Program& program)
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
+    // The scheme the desktop asked for at the last run, from the first frame;
+    // the desktop itself is asked once the window is up, without waiting.
+    const ColourScheme lastScheme = SchemeNamed(LoadSchemeName());
+    calcul.SetScheme(lastScheme);
+    auto* scheme = new DesktopScheme(calcul, lastScheme);
+    QObject::connect(scheme, &DesktopScheme::Changed, &calcul, [&calcul](ColourScheme changed) {
+        Guard([&] {
+            calcul.SetScheme(changed);
+            SaveSchemeName(SchemeName(changed));
+        });
+    });
     calcul.show();
-    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
+    new AfterFirstPaint(calcul, [&calcul, &tape, scheme] {
+        Guard([&] {
+            tape.ShowAsLeft(calcul);
+            scheme->Ask();
+        });
+    });
 }
 
 }  // namespace tabulo
