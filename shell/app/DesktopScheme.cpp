@@ -107,7 +107,7 @@ void DesktopScheme::Ask()
     // Any sender: naming the portal's service would make Qt look up its
     // owner, and wait for the answer.
     bus.connect(QString(), PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(SettingChanged(QString, QString, QDBusVariant)));
+                SLOT(SettingChanged(QDBusMessage)));
     m_reading = static_cast<int>(std::size(PortalKeys));
     for (const auto& [group, key] : PortalKeys)
         Read(group, key);
@@ -137,12 +137,14 @@ void DesktopScheme::Read(const QString& group, const QString& key)
             });
 }
 
-void DesktopScheme::SettingChanged(const QString& group, const QString& key,
-                                   const QDBusVariant& value)
+void DesktopScheme::SettingChanged(const QDBusMessage& message)
 {
     Guard([&] {
-        const QVariant unwrapped = Unwrapped(value.variant());
-        Answer(group, key, &unwrapped);
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() != 3)
+            return;
+        const QVariant value = Unwrapped(arguments.at(2));
+        Answer(arguments.at(0).toString(), arguments.at(1).toString(), &value);
     });
 }
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
 #include "base/ColourScheme.h"
 
-class QDBusMessage;
-class QDBusVariant;
 class QWidget;
 
 namespace tabulo {
@@ -35,14 +34,15 @@ public:
     // Asks the portal, and listens for its changes, on the session bus.
     void Ask();
 
+public slots:
+    // The portal's signal of a changed value: group, key and value.
+    void SettingChanged(const QDBusMessage& message);
+
 signals:
     void Changed(tabulo::ColourScheme scheme);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private slots:
-    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     void Read(const QString& group, const QString& key);
