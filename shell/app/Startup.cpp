@@ -153,6 +153,18 @@ void StartProgram(Program& program)
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
                                                PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
+    // The scheme the desktop asked for at the last run, from the first frame
+    // and for the box of an unreadable memory; the desktop itself is asked
+    // once the window is up, without waiting.
+    const ColourScheme lastScheme = SchemeNamed(LoadSchemeName());
+    calcul.SetScheme(lastScheme);
+    auto* scheme = new DesktopScheme(calcul, lastScheme);
+    QObject::connect(scheme, &DesktopScheme::Changed, &calcul, [&calcul](ColourScheme changed) {
+        Guard([&] {
+            calcul.SetScheme(changed);
+            SaveSchemeName(SchemeName(changed));
+        });
+    });
     // The settings first, so that the box of an unreadable memory comes
     // before the session's end can close the window; the window comes up
     // after it all the same.
@@ -182,17 +194,6 @@ void StartProgram(Program& program)
     // font database on first use (some ten milliseconds).
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
-    // The scheme the desktop asked for at the last run, from the first frame;
-    // the desktop itself is asked once the window is up, without waiting.
-    const ColourScheme lastScheme = SchemeNamed(LoadSchemeName());
-    calcul.SetScheme(lastScheme);
-    auto* scheme = new DesktopScheme(calcul, lastScheme);
-    QObject::connect(scheme, &DesktopScheme::Changed, &calcul, [&calcul](ColourScheme changed) {
-        Guard([&] {
-            calcul.SetScheme(changed);
-            SaveSchemeName(SchemeName(changed));
-        });
-    });
     calcul.show();
     new AfterFirstPaint(calcul, [&calcul, &tape, scheme] {
         Guard([&] {
