@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/Accessibility.h"
+#include "app/DesktopScheme.h"
 #include "app/ExitSave.h"
 #include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
@@ -22,6 +23,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "keyboard/KeyRoutes.h"
 #include "keyboard/KeyboardFilter.h"
+#include "settings/SchemeState.h"
 #include "window/ClosePolicy.h"
 #include "window/KeyTable.h"
 #include "window/TCalcul.h"
@@ -120,6 +122,18 @@ void StartProgram(Program& program)
     program.Calcul = std::make_unique<TCalcul>(program.Engine, std::move(windows),
                                                PlacesOwnWindows(QGuiApplication::platformName()));
     TCalcul& calcul = *program.Calcul;
+    // The scheme the desktop asked for at the last run, from the first frame
+    // and for the box of an unreadable memory; the desktop itself is asked
+    // once the window is up, without waiting.
+    const ColourScheme lastScheme = SchemeNamed(LoadSchemeName());
+    calcul.SetScheme(lastScheme);
+    auto* scheme = new DesktopScheme(calcul, lastScheme);
+    QObject::connect(scheme, &DesktopScheme::Changed, &calcul, [&calcul](ColourScheme changed) {
+        Guard([&] {
+            calcul.SetScheme(changed);
+            SaveSchemeName(SchemeName(changed));
+        });
+    });
     // The settings first, so that the box of an unreadable memory comes
     // before the session's end can close the window; the window comes up
     // after it all the same.
@@ -148,8 +162,12 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
-    new AfterFirstPaint(calcul,
-                        [&calcul, &tape] { Guard([&] { tape.ShowIfShownAtLastClose(calcul); }); });
+    new AfterFirstPaint(calcul, [&calcul, &tape, scheme] {
+        Guard([&] {
+            tape.ShowIfShownAtLastClose(calcul);
+            scheme->Ask();
+        });
+    });
 }
 
 }  // namespace tabulo

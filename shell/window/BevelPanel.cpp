@@ -10,15 +10,10 @@
 #include "window/KeyTable.h"
 
 namespace tabulo {
-namespace {
-
-const QColor Aqua(0, 255, 255);
-
-}  // namespace
 
 BevelPanel::BevelPanel(const char* objectName, QRect design, Qt::Alignment alignment,
-                       QColor textColour, QWidget* parent)
-    : QLabel(parent), m_design(design), m_textColour(textColour)
+                       QColor SchemeColours::*text, QWidget* parent)
+    : QLabel(parent), m_design(design), m_text(text)
 {
     setAlignment(alignment);
     setObjectName(QLatin1String(objectName));
@@ -35,6 +30,12 @@ void BevelPanel::SetZoom(Zoom zoom)
     m_zoom = zoom;
     setGeometry(zoom.Place(m_design));
     setFont(PanelFont(zoom));
+    update();
+}
+
+void BevelPanel::SetColours(const SchemeColours& colours)
+{
+    m_colours = &colours;
     update();
 }
 
@@ -71,14 +72,13 @@ void BevelPanel::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        painter.fillRect(ContentRect(), Aqua);
+        painter.fillRect(ContentRect(), m_colours->DisplayGround);
         for (int ring : {0, 1})
-            DrawZoomedRing(painter, rect(), m_zoom, ring, ClassicColour::Shadow,
-                           ClassicColour::Highlight);
+            DrawZoomedRing(painter, rect(), m_zoom, ring, m_colours->Shadow, m_colours->Highlight);
         const QRect caption = CaptionRect();
         painter.setClipRect(ContentRect());
         painter.setFont(font());
-        painter.setPen(m_textColour);
+        painter.setPen(m_colours->*m_text);
         painter.drawText(caption.left(), caption.top() + fontMetrics().ascent(), text());
     });
 }

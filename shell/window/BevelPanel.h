@@ -5,21 +5,24 @@
 #include <QLabel>
 
 #include "base/Zoom.h"
+#include "window/SchemeColours.h"
 
 namespace tabulo {
 
-// A one-line caption in a lowered two-part bevel on an aqua ground: the
-// display and the indicator. Its accessible name is always its current
+// A one-line caption in a lowered two-part bevel on the display's ground (aqua
+// in the classic scheme): the display and the indicator. Its accessible name is always its current
 // caption, so that a screen reader reads what is shown.
 class BevelPanel : public QLabel {
     Q_OBJECT
 public:
-    // `design` is its place at 100 %.
-    BevelPanel(const char* objectName, QRect design, Qt::Alignment alignment, QColor textColour,
-               QWidget* parent);
+    // `design` is its place at 100 %; `text` its caption's colour in each
+    // scheme.
+    BevelPanel(const char* objectName, QRect design, Qt::Alignment alignment,
+               QColor SchemeColours::*text, QWidget* parent);
 
     // Places the panel, and sizes its caption and bevel, at a zoom.
     void SetZoom(Zoom zoom);
+    void SetColours(const SchemeColours& colours);
 
     // The caption exactly as given, spaces included.
     QString Caption() const { return text(); }
@@ -44,7 +47,8 @@ protected:
 
 private:
     QRect m_design;
-    QColor m_textColour;
+    QColor SchemeColours::*m_text;
+    const SchemeColours* m_colours = &ColoursOf(ColourScheme::Classic);
     Zoom m_zoom;
 };
 

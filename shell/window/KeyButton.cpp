@@ -46,6 +46,12 @@ void KeyButton::SetZoom(tabulo::Zoom zoom)
     update();
 }
 
+void KeyButton::SetColours(const SchemeColours& colours)
+{
+    m_colours = &colours;
+    update();
+}
+
 QString KeyButton::ShownCaption() const
 {
     QString shown = m_caption;
@@ -80,17 +86,18 @@ void KeyButton::paintEvent(QPaintEvent*)
 {
     Guard([this] {
         QPainter painter(this);
-        painter.fillRect(rect(), ClassicColour::Face);
+        painter.fillRect(rect(), m_colours->Face);
         DrawFrame(painter);
         QRect face = FaceRect();
         if (isDown())
             face.translate(m_zoom.Length(1), m_zoom.Length(1));
         if (m_picture) {
-            painter.drawPixmap(face.topLeft(), m_picture->At(m_zoom, devicePixelRatioF()));
+            painter.drawPixmap(face.topLeft(),
+                               m_picture->At(m_zoom, devicePixelRatioF(), m_colours->Pictures));
             return;
         }
         painter.setFont(font());
-        painter.setPen(GroupColour(m_row.Group));
+        painter.setPen(m_colours->Caption(m_row.Group));
         painter.drawText(face, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
                          m_caption);
     });
@@ -98,10 +105,10 @@ void KeyButton::paintEvent(QPaintEvent*)
 
 void KeyButton::DrawBevel(QPainter& painter, int ring) const
 {
-    const QColor& light = ClassicColour::Highlight;
-    const QColor& face = ClassicColour::Face;
-    const QColor& dark = ClassicColour::Shadow;
-    const QColor& shadow = ClassicColour::DarkShadow;
+    const QColor& light = m_colours->Highlight;
+    const QColor& face = m_colours->Face;
+    const QColor& dark = m_colours->Shadow;
+    const QColor& shadow = m_colours->DarkShadow;
     const bool down = isDown();
     DrawZoomedRing(painter, rect(), m_zoom, ring, down ? shadow : light, down ? light : shadow);
     DrawZoomedRing(painter, rect(), m_zoom, ring + 1, down ? dark : face, down ? face : dark);

@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "window/KeyPicture.h"
-#include "window/KeyTable.h"
 #include "base/Zoom.h"
+#include "window/KeyTable.h"
+#include "window/SchemeColours.h"
 
 namespace tabulo {
 
 // A key of the main window as its table row describes it: a three-dimensional
-// face with a bold caption in its group's colour, or a picture. The caption is
+// face with a bold caption in its group's colour, or a picture, in the
+// colours of a scheme. The caption is
 // kept here rather than in QAbstractButton's text, so that Qt grabs no
 // mnemonic shortcut of its own: the key router alone handles the keyboard.
 class KeyButton : public QAbstractButton {
@@ -33,6 +35,7 @@ public:
 
     // Places the key, and sizes its caption, picture and bevel, at a zoom.
     void SetZoom(tabulo::Zoom zoom);
+    void SetColours(const SchemeColours& colours);
 
     // Where a caption or picture can be drawn clear of the frame.
     virtual QRect ContentRect() const = 0;
@@ -48,12 +51,14 @@ protected:
     // the frame's rings from `ring` on.
     void DrawBevel(QPainter& painter, int ring) const;
     const tabulo::Zoom& Zoom() const { return m_zoom; }
+    const SchemeColours& Colours() const { return *m_colours; }
 
 private:
     const KeyRow& m_row;
     QString m_caption;
     std::optional<KeyPicture> m_picture;
     tabulo::Zoom m_zoom;
+    const SchemeColours* m_colours = &ColoursOf(ColourScheme::Classic);
 };
 
 }  // namespace tabulo

@@ -53,13 +53,21 @@ QString PngFor(const QString& path, QSize design, QSize device)
 
 KeyPicture::KeyPicture(const QString& path, QSize design) : m_path(path), m_design(design) {}
 
-const QPixmap& KeyPicture::At(Zoom zoom, qreal ratio)
+const QPixmap& KeyPicture::At(Zoom zoom, qreal ratio, const QColor& colour)
 {
     const QSize device = DeviceSize(Size(zoom), ratio);
     // The same pixels may stand for another zoom at another desktop scale.
-    if (m_pixmap.size() != device || m_pixmap.devicePixelRatio() != ratio) {
+    if (m_pixmap.size() != device || m_pixmap.devicePixelRatio() != ratio ||
+        m_colour != colour) {
         m_pixmap = Make(device, ratio * zoom.Percent() / 100.0);
+        if (colour.isValid()) {
+            // The strokes' coverage kept, only their colour changed.
+            QPainter painter(&m_pixmap);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(m_pixmap.rect(), colour);
+        }
         m_pixmap.setDevicePixelRatio(ratio);
+        m_colour = colour;
     }
     return m_pixmap;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -20,8 +21,9 @@ public:
     KeyPicture(const QString& path, QSize design);
 
     // The picture at a zoom, on a screen of `ratio` device pixels to one
-    // (the desktop's scale); the last size asked for is kept.
-    const QPixmap& At(Zoom zoom, qreal ratio);
+    // (the desktop's scale), its strokes in `colour` unless that is invalid;
+    // the last size and colour asked for are kept.
+    const QPixmap& At(Zoom zoom, qreal ratio, const QColor& colour = QColor());
     // Its size in the window's pixels.
     QSize Size(Zoom zoom) const { return zoom.Size(m_design); }
 
@@ -31,6 +33,7 @@ private:
     QString m_path;
     QSize m_design;
     QPixmap m_pixmap;
+    QColor m_colour;
 };
 
 // The strokes of the picture that `path` names, drawn `scale` times the

@@ -125,18 +125,6 @@ QChar AcceleratorOf(const QString& caption)
     return caption.at(mark + 1).toLower();
 }
 
-QColor GroupColour(KeyGroup group)
-{
-    switch (group) {
-    case KeyGroup::Digits: return QColor(0, 0, 0);
-    case KeyGroup::Memory: return QColor(0, 128, 0);
-    case KeyGroup::Operators: return QColor(0, 0, 255);
-    case KeyGroup::Functions: return QColor(128, 0, 128);
-    case KeyGroup::Clearing: return QColor(255, 0, 0);
-    }
-    return QColor(0, 0, 0);
-}
-
 QFont KeyCaptionFont(Zoom zoom)
 {
     // At 10 px the widest captions ("M+", "MR") keep a pixel to spare in a

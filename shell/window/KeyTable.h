@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -16,7 +15,7 @@ namespace tabulo {
 // own QT_TRANSLATE_NOOP marks must spell it out for lupdate).
 inline constexpr char KeyTableContext[] = "tabulo::KeyTable";
 
-// The caption colours of the keys.
+// The caption colours of the keys (SchemeColours::Captions).
 enum class KeyGroup { Digits, Memory, Operators, Functions, Clearing };
 
 // Speed keys never take the focus; push keys have a window of their own and
@@ -43,8 +42,6 @@ inline const char* const ShrinkCaption = "Shri&nk";
 const std::vector<KeyRow>& KeyTable();
 // The lower-cased character after the first "&" of a caption, or a null character.
 QChar AcceleratorOf(const QString& caption);
-
-QColor GroupColour(KeyGroup group);
 
 // The bold sans of the key captions, sized so that every caption fits its key,
 // and the slightly larger one of the display and indicator; both grow with

@@ -10,6 +10,7 @@
 #include "window/KeyButton.h"
 #include "window/KeyTable.h"
 #include "window/PushKey.h"
+#include "window/SchemeColours.h"
 #include "window/SurfaceKey.h"
 
 namespace tabulo {
@@ -23,10 +24,11 @@ const char* const MempanelHint =
 Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
 {
     m_mempanel = new BevelPanel("Mempanel", QRect(8, 4, 20, 17), Qt::AlignCenter,
-                                QColor(255, 0, 0), &window);
+                                &SchemeColours::IndicatorText, &window);
     m_mempanel->setToolTip(tr(MempanelHint));
     m_resultPanel = new BevelPanel("ResultPanel", QRect(29, 4, 114, 17),
-                                   Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 0), &window);
+                                   Qt::AlignRight | Qt::AlignVCenter, &SchemeColours::DisplayText,
+                                   &window);
     m_resultPanel->SetCaption(QLatin1String(FirstDisplayText));
     QObject::connect(m_mempanel, &BevelPanel::DoubleClicked, &window,
                      [perform] { Guard([&] { perform(Action::EchoOperator); }); });
@@ -59,6 +61,15 @@ void Keypad::SetZoom(Zoom zoom)
     m_resultPanel->SetZoom(zoom);
     for (KeyButton* key : m_keys)
         key->SetZoom(zoom);
+}
+
+void Keypad::SetScheme(ColourScheme scheme)
+{
+    const SchemeColours& colours = ColoursOf(scheme);
+    m_mempanel->SetColours(colours);
+    m_resultPanel->SetColours(colours);
+    for (KeyButton* key : m_keys)
+        key->SetColours(colours);
 }
 
 KeyButton* Keypad::Key(Action action) const

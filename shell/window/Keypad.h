@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "base/ColourScheme.h"
 #include "base/Zoom.h"
 
 class QWidget;
@@ -30,6 +31,8 @@ public:
 
     // Places and sizes the panels and keys at a zoom.
     void SetZoom(Zoom zoom);
+    // Draws them in a scheme's colours.
+    void SetScheme(ColourScheme scheme);
 
     // The key that does this action, or null when no key does.
     KeyButton* Key(Action action) const;

@@ -39,12 +39,11 @@ QRect PushKey::ContentRect() const
 void PushKey::DrawFrame(QPainter& painter) const
 {
     if (m_default)
-        DrawZoomedRing(painter, rect(), Zoom(), 0, ClassicColour::DarkShadow,
-                       ClassicColour::DarkShadow);
+        DrawZoomedRing(painter, rect(), Zoom(), 0, Colours().DarkShadow, Colours().DarkShadow);
     DrawBevel(painter, m_default ? 1 : 0);
     if (hasFocus()) {
-        const int line = Zoom().Line();
-        QPen dots(ClassicColour::Text, line);
+        const int line = Zoom().Line() * Colours().FocusLines;
+        QPen dots(Colours().Focus, line);
         dots.setStyle(Qt::DotLine);
         painter.setPen(dots);
         // The pen straddles its path: half a line in, the dots lie inside.

@@ -16,7 +16,6 @@
 #include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
-#include "window/Bevel.h"
 #include "window/CalcMenu.h"
 #include "window/ClosePolicy.h"
 #include "window/DisplayClipboard.h"
@@ -25,6 +24,7 @@
 #include "window/Keypad.h"
 #include "window/KeypadDisplay.h"
 #include "window/PushKey.h"
+#include "window/SchemeColours.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitPictures()
@@ -217,6 +217,15 @@ void TCalcul::SetOptions(const WindowOptions& options)
     m_calculator.SetAudibleWarning(options.AudibleWarning);
 }
 
+void TCalcul::SetScheme(ColourScheme scheme)
+{
+    if (scheme == m_scheme)
+        return;
+    m_scheme = scheme;
+    m_keypad->SetScheme(scheme);
+    update();
+}
+
 void TCalcul::SwitchOption(bool WindowOptions::*option)
 {
     WindowOptions options = m_options;
@@ -286,9 +295,9 @@ bool TCalcul::event(QEvent* event)
 
 void TCalcul::paintEvent(QPaintEvent*)
 {
-    // The keys' captions were chosen for this light face: a dark desktop
+    // The keys' captions were chosen for the scheme's face: the desktop's
     // palette must not show through between them.
-    Guard([this] { QPainter(this).fillRect(rect(), ClassicColour::Face); });
+    Guard([this] { QPainter(this).fillRect(rect(), ColoursOf(m_scheme).Face); });
 }
 
 void TCalcul::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "base/ColourScheme.h"
 #include "window/SecondaryWindows.h"
 #include "window/WindowOptions.h"
 #include "window/WindowPlacement.h"
@@ -66,6 +67,10 @@ public:
     // each takes effect at once, in the window, the engine and the menu.
     const WindowOptions& Options() const { return m_options; }
     void SetOptions(const WindowOptions& options);
+    // The colours the window is drawn in: the desktop's choice, not the
+    // user's, so no option and nothing the settings save.
+    ColourScheme Scheme() const { return m_scheme; }
+    void SetScheme(ColourScheme scheme);
     // Whether the window asks to stay above the others now.
     bool StaysOnTop() const;
     // Whether the window at a zoom, in either layout and with its frame,
@@ -115,6 +120,7 @@ private:
 
     Calculator& m_calculator;
     WindowOptions m_options;
+    ColourScheme m_scheme = ColourScheme::Classic;
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
     std::unique_ptr<DisplayClipboard> m_clipboard;

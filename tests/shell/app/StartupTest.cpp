@@ -12,6 +12,7 @@
 #include "Calculator.h"
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "settings/SchemeState.h"
 #include "window/KeyButton.h"
 #include "window/TCalcul.h"
 
@@ -149,6 +150,37 @@ TEST_P(LoadTest, SettingsTakeTheirStoredValues)
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadTest, ::testing::ValuesIn(LoadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The scheme of each paint of the main window, in order.
+struct PaintedSchemes : QObject {
+    std::vector<ColourScheme> Schemes;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == "Calcul")
+            Schemes.push_back(static_cast<TCalcul*>(watched)->Scheme());
+        return false;
+    }
+};
+
+TEST_F(StartupTest, TheFirstFrameIsInTheLastRunsSchemeUntilTheDesktopAnswers)
+{
+    ASSERT_TRUE(SaveSchemeName(QStringLiteral("dark")));
+    ASSERT_TRUE(QFile::exists(SchemeStatePath()));
+    PaintedSchemes painted;
+    qApp->installEventFilter(&painted);
+    Start();
+    // No portal here, and the light palette of Qt's own: the classic scheme,
+    // which keeps no file.
+    QTRY_COMPARE(Window().Scheme(), ColourScheme::Classic);
+    qApp->removeEventFilter(&painted);
+    ASSERT_FALSE(painted.Schemes.empty());
+    EXPECT_EQ(painted.Schemes.front(), ColourScheme::Dark);
+    EXPECT_FALSE(QFile::exists(SchemeStatePath()));
+    EXPECT_EQ(LoadSchemeName(), QString());
+    // The desktop's choice is no setting of the user's.
+    Window().close();
+    EXPECT_FALSE(SettingsText().contains(QStringLiteral("dark"), Qt::CaseInsensitive));
+}
 
 TEST_F(StartupTest, FirstCloseWritesTheSevenEntriesInOrder)
 {
