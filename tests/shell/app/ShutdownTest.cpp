@@ -17,10 +17,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "CalculFixture.h"
+#include "EnvironmentValue.h"
 #include "FolderWritable.h"
 #include "settings/ProfileStorage.h"
 #include "window/TCalcul.h"
@@ -38,6 +40,7 @@ namespace tabulo {
 namespace {
 
 using ShutdownTest = ProgramFixture;
+using testing::EnvironmentValue;
 using testing::SetFolderWritable;
 
 const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
@@ -124,6 +127,16 @@ TEST_F(ShutdownTest, TheSaveAtAnExitWithoutACloseUsesNothingDestroyed)
 
 TEST_F(ShutdownTest, AnExitWithoutACloseWritesTheTapeAndTheTapeWindowsState)
 {
+    // A fresh process, with the threads Qt started in it (D-Bus's among
+    // them), which its exit waits for; it runs this test anew, and writes
+    // into this process's state folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr char SharedState[] = "TABULO_TEST_SHARED_STATE";
+    const std::optional<QByteArray> shared = qEnvironmentVariableIsSet(SharedState)
+                                                 ? qgetenv(SharedState)
+                                                 : qgetenv("XDG_STATE_HOME");
+    const EnvironmentValue forTheExit(SharedState, shared);
+    const EnvironmentValue state("XDG_STATE_HOME", shared);
     Start();
     Type("4+");
     Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
