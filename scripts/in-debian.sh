@@ -95,6 +95,9 @@ finish() {
 trap finish EXIT
 echo "== a fresh Debian $suite in $target"
 tar -C "$target" --numeric-owner -xzf "$tarball"
+# The system's root, which every user of it must be able to walk through:
+# mktemp made it, and the tarball's first entry, its creator's alone.
+chmod 755 "$target"
 find "$debs" -maxdepth 1 -name '*.deb' -exec cp -l -t "$target/var/cache/apt/archives" {} + 2>/dev/null ||
     find "$debs" -maxdepth 1 -name '*.deb' -exec cp -t "$target/var/cache/apt/archives" {} +
 # The clean copy as a checkout of one commit, so that the scripts that copy
