@@ -28,8 +28,10 @@ class PushKey;
 class TapeKeeper;
 struct StoredSettings;
 
-// The main window: the keypad, the two layouts, the options, the pop-up menu,
-// and the settings load and save. Its keyboard is watched from outside
+// The main window: the keypad, the two layouts, the options with the zoom
+// and its wheel, the pop-up menu, the colour scheme, and the settings load
+// and save. Where it stands is WindowPlacement's, what a close or an end
+// saves is ClosePolicy's. Its keyboard is watched from outside
 // (KeyboardFilter), and reaches it through Perform as the clicks do. The
 // calculator state lives in the engine; this window only shows it.
 class TCalcul : public QWidget {
