@@ -2,7 +2,7 @@
 #include "dialogs/TapeWindow.h"
 
 #include <QContextMenuEvent>
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -18,7 +19,9 @@
 #include <algorithm>
 
 #include "base/ErrorReport.h"
+#include "base/ProgramFont.h"
 #include "base/ScreenPlace.h"
+#include "dialogs/TapePaper.h"
 
 namespace tabulo {
 namespace {
@@ -26,7 +29,10 @@ namespace {
 // The window's object name, and its title and name for screen readers
 // before translation.
 const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
-constexpr QSize FirstSize(220, 300);
+// The text's pixel size at 100 %, and the window's first height: about
+// twenty lines.
+constexpr int FontPixels = 12;
+constexpr int FirstHeight = 300;
 // A few characters of a line and a few lines, with the scroll bar: less
 // would hide what the window is for.
 constexpr QSize MinimumSize(120, 90);
@@ -56,12 +62,14 @@ protected:
     }
 };
 
-QString JoinedLines(const std::deque<std::string>& lines)
+// A result's line set apart, or a step's as the others.
+void SetLineFormat(QTextBlock block, bool result)
 {
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontWeight(result ? QFont::Bold : QFont::Normal);
+    cursor.mergeCharFormat(format);
 }
 
 }  // namespace
@@ -96,7 +104,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
     layout->addWidget(m_text);
     setFocusProxy(m_text);
     setMinimumSize(MinimumSize);
-    resize(FirstSize);
+    resize(FirstSize(zoom));
 
     QScrollBar* bar = m_text->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
@@ -120,12 +128,19 @@ TapeWindow::~TapeWindow()
 void TapeWindow::SetZoom(Zoom zoom)
 {
     // Digits of one width, so that the numbers of a column line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * zoom.Percent() / 100);
-    else
-        font.setPixelSize(zoom.FontPixels(font.pixelSize()));
-    m_text->setFont(font);
+    m_text->setFont(ProgramMonospaceFont(zoom.FontPixels(FontPixels), false));
+}
+
+QSize TapeWindow::FirstSize(Zoom zoom) const
+{
+    // A whole line of columns beside the scroll bar, so that the longest
+    // number never wraps.
+    const QFontMetrics metrics(ProgramMonospaceFont(zoom.FontPixels(FontPixels), true));
+    const int margins = 2 * (static_cast<int>(m_text->document()->documentMargin()) +
+                             m_text->frameWidth()) +
+                        m_text->verticalScrollBar()->sizeHint().width();
+    return QSize(metrics.horizontalAdvance(QString(PaperWidth + 1, QLatin1Char('0'))) + margins,
+                 zoom.Length(FirstHeight));
 }
 
 void TapeWindow::ShowBeside(const QWidget& mainWindow)
@@ -237,20 +252,32 @@ void TapeWindow::PopupMenu(const QPoint& globalPosition)
 
 void TapeWindow::LineAdded(const std::string& line)
 {
-    m_text->appendPlainText(QString::fromStdString(line));
+    const PaperLine shown = ShownLine(line);
+    m_text->appendPlainText(shown.Text);
+    SetLineFormat(m_text->document()->lastBlock(), shown.Result);
 }
 
 void TapeWindow::LineChanged(std::size_t fromEnd, const std::string& line)
 {
     const int number = m_text->blockCount() - 1 - static_cast<int>(fromEnd);
+    const PaperLine shown = ShownLine(line);
     QTextCursor cursor(m_text->document()->findBlockByNumber(number));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(QString::fromStdString(line));
+    cursor.insertText(shown.Text);
+    SetLineFormat(cursor.block(), shown.Result);
 }
 
 void TapeWindow::LinesReset()
 {
-    m_text->setPlainText(JoinedLines(m_tape.Lines()));
+    QString text = PaperText(m_tape.Lines());
+    text.chop(1);
+    m_text->setPlainText(text);
+    QTextBlock block = m_text->document()->firstBlock();
+    for (const std::string& line : m_tape.Lines()) {
+        if (ShownLine(line).Result)
+            SetLineFormat(block, true);
+        block = block.next();
+    }
     m_followNewest = true;
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
 }

@@ -55,6 +55,8 @@ private:
     void LineChanged(std::size_t fromEnd, const std::string& line) override;
     void LinesReset() override;
     void PopupMenu(const QPoint& globalPosition);
+    // The size it opens at the first time.
+    QSize FirstSize(Zoom zoom) const;
     // The place and size asked for, fitted to the screens, or beside the
     // main window the first time, with a frame of that much more than the
     // window.

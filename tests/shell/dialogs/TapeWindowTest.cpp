@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -33,11 +34,19 @@ TapeWindow* ShownTape(Program& program)
     return tape && tape->isVisible() ? tape : nullptr;
 }
 
+// The lines shown, without the spaces that set them in columns.
 QString TapeText(Program& program)
 {
     TapeWindow* tape = program.TapeFiles->Window();
-    return tape ? tape->Text()->toPlainText() : QString("(no tape window)");
+    if (!tape)
+        return "(no tape window)";
+    QStringList lines = tape->Text()->toPlainText().split('\n');
+    for (QString& line : lines)
+        line = line.simplified();
+    return lines.join('\n');
 }
+
+const QString Rule(22, QChar(0x2500));
 
 QByteArray StateFile(const QString& folder, const char* name)
 {
@@ -77,7 +86,10 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     ASSERT_NE(text->textInterface(), nullptr);
     int start = 0;
     int end = 0;
-    EXPECT_EQ(text->textInterface()->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+    const int secondLine = tape->Text()->document()->findBlockByNumber(1).position() + 3;
+    EXPECT_EQ(text->textInterface()
+                  ->textAtOffset(secondLine, QAccessible::LineBoundary, &start, &end)
+                  .simplified(),
               "7 =");
 
     Stroke(Qt::Key_T, Ctrl, "\x14");
@@ -131,7 +143,9 @@ TEST_F(TapeTest, CopySelectAllAndClearTape)
     ASSERT_NE(tape, nullptr);
     tape->SelectAllClick();
     tape->CopyClick();
-    EXPECT_EQ(QApplication::clipboard()->text(), "3 ×\n4 =\n= 12");
+    // The lines as shown, in their columns.
+    EXPECT_EQ(QApplication::clipboard()->text(), tape->Text()->toPlainText());
+    EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 3);
     EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
     tape->ClearTapeClick();
     EXPECT_EQ(TapeText(TheProgram()), "");
@@ -158,7 +172,7 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShownTape(next) != nullptr; }, 5000));
     ASSERT_NE(ShownTape(next), nullptr);
     EXPECT_EQ(ShownTape(next)->Place(), QRect(300, 200, 250, 320));
-    EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n------------");
+    EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n" + Rule);
     next.TapeFiles->Switch(*next.Calcul);
     next.Calcul->close();
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=0"));
