@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TapeKeeper.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include "Tape.h"
@@ -12,6 +13,7 @@ namespace tabulo {
 TapeKeeper::TapeKeeper(Tape& tape, QKeySequence switchKey)
     : m_tape(tape), m_file(tape), m_switchKey(std::move(switchKey))
 {
+    m_tape.SetRunHeading([] { return TapeDateLine(QDateTime::currentDateTime()); });
 }
 
 TapeKeeper::~TapeKeeper() = default;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TapePaper.h"
 
+#include <QLocale>
+
 #include "DisplayTexts.h"
 #include "TapeText.h"
+#include "settings/TapeFile.h"
 
 namespace tabulo {
 namespace {
@@ -24,6 +27,9 @@ QString Columns(QChar mark, const std::string& number, const std::string& name)
 
 PaperLine ShownLine(const std::string& line)
 {
+    const QDateTime date = TapeLineDate(line);
+    if (date.isValid())
+        return {QLocale().toString(date, QLocale::ShortFormat)};
     const TapeLineParts parts = SplitTapeLine(line);
     switch (parts.Kind) {
     case TapeLineKind::Step:

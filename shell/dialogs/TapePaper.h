@@ -12,8 +12,8 @@ namespace tabulo {
 // monospace font: a column for the result's mark, the number right-aligned
 // in a column as wide as the display, so that units, tens and the points of
 // whole numbers line up, then the operation's name in a column of its own;
-// a rule across the column for the end of a calculation. Other lines as
-// they are.
+// a rule across the column for the end of a calculation; a run's date and
+// time in the user's locale's short format. Other lines as they are.
 struct PaperLine {
     QString Text;
     bool Result = false;  // set apart from the steps (bold)

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -35,24 +37,35 @@ TapeWindow* ShownTape(Program& program)
 }
 
 // The lines shown, without the spaces that set them in columns.
-QString TapeText(Program& program)
-{
-    TapeWindow* tape = program.TapeFiles->Window();
-    if (!tape)
-        return "(no tape window)";
-    QStringList lines = tape->Text()->toPlainText().split('\n');
-    for (QString& line : lines)
-        line = line.simplified();
-    return lines.join('\n');
-}
-
-const QString Rule(22, QChar(0x2500));
-
 QByteArray StateFile(const QString& folder, const char* name)
 {
     QFile file(folder + "/tabulocalc/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
+
+QString TapeText(Program& program)
+{
+    TapeWindow* tape = program.TapeFiles->Window();
+    if (!tape)
+        return "(no tape window)";
+    QStringList lines;
+    for (const QString& line : tape->Text()->toPlainText().split('\n')) {
+        if (!QLocale().toDateTime(line, QLocale::ShortFormat).isValid())
+            lines << line.simplified();
+    }
+    return lines.join('\n');
+}
+
+// The file's lines without the runs' date lines.
+QByteArray UndatedTape(const QString& folder)
+{
+    QString text = QString::fromUtf8(StateFile(folder, "tape.txt"));
+    text.replace(QRegularExpression("(^|\n)\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\n"), "\\1");
+    return text.toUtf8();
+}
+
+const QString Rule(22, QChar(0x2500));
+
 
 TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
 {
@@ -74,7 +87,7 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     // The keys go on into the calculator, and the tape follows line by line.
     Type("23+/2=");
     EXPECT_EQ(TapeText(TheProgram()), "12 +\n7 =\n= 19\n23 ÷\n2 =\n= 11.5");
-    EXPECT_EQ(tape->Text()->document()->blockCount(), 6);
+    EXPECT_EQ(tape->Text()->document()->blockCount(), 7) << "the date, then the lines";
 
     // A screen reader finds a window named "Tape" with the lines as text.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
@@ -86,7 +99,7 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     ASSERT_NE(text->textInterface(), nullptr);
     int start = 0;
     int end = 0;
-    const int secondLine = tape->Text()->document()->findBlockByNumber(1).position() + 3;
+    const int secondLine = tape->Text()->document()->findBlockByNumber(2).position() + 3;
     EXPECT_EQ(text->textInterface()
                   ->textAtOffset(secondLine, QAccessible::LineBoundary, &start, &end)
                   .simplified(),
@@ -145,14 +158,14 @@ TEST_F(TapeTest, CopySelectAllAndClearTape)
     tape->CopyClick();
     // The lines as shown, in their columns.
     EXPECT_EQ(QApplication::clipboard()->text(), tape->Text()->toPlainText());
-    EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 3);
+    EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 4) << "the date and 3 lines";
     EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
     tape->ClearTapeClick();
     EXPECT_EQ(TapeText(TheProgram()), "");
     Type("1+");
     EXPECT_EQ(TapeText(TheProgram()), "1 +");
     Window().close();
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "1 +\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "1 +\n");
 }
 
 TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
@@ -163,7 +176,7 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     ASSERT_NE(tape, nullptr);
     tape->SetPlace(QRect(300, 200, 250, 320));
     Window().close();
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "7 +\n8 =\n= 15\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "7 +\n8 =\n= 15\n");
     EXPECT_EQ(StateFile(StateFolder(), "tape-window.ini"),
               "[Tape]\nLeft=300\nTop=200\nWidth=250\nHeight=320\nShown=1\n");
 
@@ -176,6 +189,46 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     next.TapeFiles->Switch(*next.Calcul);
     next.Calcul->close();
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=0"));
+}
+
+TEST_F(TapeTest, EachRunBeginsWithItsDateInTheFileAndTheLocalesFormatInTheWindow)
+{
+    const auto minute = [] {
+        QDateTime now = QDateTime::currentDateTime();
+        return now.addSecs(-now.time().second()).addMSecs(-now.time().msec());
+    };
+    const QDateTime before = minute();
+    Type("1+");
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    ASSERT_NE(ShownTape(TheProgram()), nullptr);
+    Window().close();
+    const QDateTime after = minute();
+    const QList<QByteArray> first = StateFile(StateFolder(), "tape.txt").split('\n');
+    ASSERT_EQ(first.size(), 3);
+    const QDateTime date = QDateTime::fromString(first[0], "yyyy-MM-dd HH:mm");
+    EXPECT_TRUE(date >= before && date <= after) << first[0].toStdString();
+    EXPECT_EQ(first[1], "1 +");
+    EXPECT_EQ(TheProgram().TapeFiles->Window()->Text()->document()->firstBlock().text(),
+              QLocale().toString(date, QLocale::ShortFormat));
+
+    // The next run: its own date after the first run's lines, and both
+    // shown in the locale's format.
+    Program next;
+    StartProgram(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownTape(next) != nullptr; }, 5000));
+    next.Calcul->Perform(Action::Digit2);
+    next.Calcul->Perform(Action::Add);
+    const QStringList shown = ShownTape(next)->Text()->toPlainText().split('\n');
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], QLocale().toString(date, QLocale::ShortFormat));
+    EXPECT_EQ(shown[2], Rule);
+    EXPECT_TRUE(QLocale().toDateTime(shown[3], QLocale::ShortFormat).isValid()) << shown[3].toStdString();
+    next.Calcul->close();
+    const QList<QByteArray> both = StateFile(StateFolder(), "tape.txt").split('\n');
+    ASSERT_EQ(both.size(), 6);
+    EXPECT_EQ(both[2], "------------");
+    EXPECT_TRUE(QDateTime::fromString(both[3], "yyyy-MM-dd HH:mm").isValid());
+    EXPECT_EQ(both[4], "2 +");
 }
 
 TEST_F(TapeTest, NeitherFileIsTouchedByAStartWithoutTheTape)
@@ -224,7 +277,7 @@ TEST_F(TapeTest, TheEndOfTheSessionWritesTheTapeWithoutABox)
     Type("4+");
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "4 +\n");
     EXPECT_TRUE(m_box.Texts().empty());
 }
 

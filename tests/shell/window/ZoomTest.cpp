@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWheelEvent>
@@ -168,11 +167,10 @@ TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
     Stroke(Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
     TapeWindow* tape = TheProgram().TapeFiles->Window();
     ASSERT_NE(tape, nullptr);
-    const qreal design = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
-    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.25);
+    EXPECT_EQ(tape->Text()->font().pixelSize(), 15);
     ZoomIn();
     EXPECT_EQ(memo->font().pixelSize(), 18);
-    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.5);
+    EXPECT_EQ(tape->Text()->font().pixelSize(), 18);
     EXPECT_EQ(TheProgram().Instructions->size(), size);
     EXPECT_TRUE(TInstructions::HelpText().contains(QLatin1String("Ctrl+Plus")));
 }
