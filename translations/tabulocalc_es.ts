@@ -389,10 +389,44 @@
     </message>
 </context>
 <context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Guardar la cinta como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>cinta</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::TapeFile</name>
     <message>
         <source>the tape</source>
         <translation>la cinta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
     </message>
 </context>
 <context>
@@ -412,6 +446,10 @@
     <message>
         <source>Clear Tape</source>
         <translation>Borrar la cinta</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
     </message>
 </context>
 <context>

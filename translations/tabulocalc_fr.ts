@@ -389,10 +389,44 @@
     </message>
 </context>
 <context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Enregistrer la bande sous</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>bande</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::TapeFile</name>
     <message>
         <source>the tape</source>
         <translation>la bande</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
     </message>
 </context>
 <context>
@@ -412,6 +446,10 @@
     <message>
         <source>Clear Tape</source>
         <translation>Effacer la bande</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
     </message>
 </context>
 <context>

@@ -389,10 +389,44 @@
     </message>
 </context>
 <context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Salva il nastro come</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>nastro</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::TapeFile</name>
     <message>
         <source>the tape</source>
         <translation>il nastro</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
     </message>
 </context>
 <context>
@@ -412,6 +446,10 @@
     <message>
         <source>Clear Tape</source>
         <translation>Cancella nastro</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva come…</translation>
     </message>
 </context>
 <context>

@@ -389,10 +389,44 @@
     </message>
 </context>
 <context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Сохранить ленту как</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>лента</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::TapeFile</name>
     <message>
         <source>the tape</source>
         <translation>ленту</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
     </message>
 </context>
 <context>
@@ -412,6 +446,10 @@
     <message>
         <source>Clear Tape</source>
         <translation>Очистить ленту</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
     </message>
 </context>
 <context>

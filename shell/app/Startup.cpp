@@ -137,7 +137,10 @@ void StartProgram(Program& program)
 
     program.Language = InstallUserLanguage();
     InstallAccessibility();
-    program.TapeFiles = std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    // The Tape window's own actions take the main window's road too.
+    program.TapeFiles = std::make_unique<TapeKeeper>(
+        program.Tape, TapeKeys{WindowKey(Action::SwitchTape), TapeWindowKey(Action::SaveTape)},
+        [&program](Action action) { program.Calcul->Perform(action); });
     TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;
     // Built when the menu first opens it, after the main window.

@@ -6,12 +6,13 @@
 
 #include "Tape.h"
 #include "base/ErrorReport.h"
+#include "dialogs/TapeExport.h"
 #include "dialogs/TapeWindow.h"
 
 namespace tabulo {
 
-TapeKeeper::TapeKeeper(Tape& tape, QKeySequence switchKey)
-    : m_tape(tape), m_file(tape), m_switchKey(std::move(switchKey))
+TapeKeeper::TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform)
+    : m_tape(tape), m_file(tape), m_keys(std::move(keys)), m_perform(std::move(perform))
 {
     m_tape.SetRunHeading([] { return TapeDateLine(QDateTime::currentDateTime()); });
 }
@@ -22,7 +23,9 @@ TapeWindow& TapeKeeper::BuiltWindow()
 {
     if (!m_window) {
         m_file.Load();
-        m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey, m_zoom);
+        m_window = std::make_unique<TapeWindow>(m_tape, m_keys, m_zoom);
+        QObject::connect(m_window.get(), &TapeWindow::SaveAsAsked, m_window.get(),
+                         [this] { m_perform(Action::SaveTape); });
         if (const std::optional<QRect>& place = StoredState().Place)
             m_window->SetPlace(*place);
     }
@@ -31,9 +34,19 @@ TapeWindow& TapeKeeper::BuiltWindow()
 
 const TapeWindowState& TapeKeeper::StoredState()
 {
-    if (!m_stored)
+    if (!m_stored) {
         m_stored = LoadTapeWindowState();
+        m_saveFolder = m_stored->SaveFolder;
+    }
     return *m_stored;
+}
+
+void TapeKeeper::SaveAs(QWidget& mainWindow)
+{
+    m_file.Load();
+    StoredState();
+    QWidget& parent = m_window && m_window->IsShown() ? *m_window : mainWindow;
+    SaveTapeAs(parent, m_tape.Lines(), m_saveFolder);
 }
 
 void TapeKeeper::SetZoom(Zoom zoom)
@@ -59,9 +72,12 @@ void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
 
 void TapeKeeper::WriteWindowState()
 {
-    if (!m_window)
+    // Nothing read, nothing changed: a run without the tape touches no file.
+    if (!m_stored)
         return;
-    const TapeWindowState state{m_window->Place(), m_window->IsShown()};
+    const TapeWindowState state =
+        m_window ? TapeWindowState{m_window->Place(), m_window->IsShown(), m_saveFolder}
+                 : TapeWindowState{m_stored->Place, m_stored->Shown, m_saveFolder};
     if (!(m_stored == state)) {
         SaveTapeWindowState(state);
         m_stored = state;

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "Action.h"
 #include "base/Zoom.h"
+#include "dialogs/TapeWindow.h"
 #include "settings/TapeFile.h"
 #include "settings/TapeWindowState.h"
 
@@ -15,15 +19,16 @@ class QWidget;
 namespace tabulo {
 
 class Tape;
-class TapeWindow;
 
 // The tape's file and its window, at no cost until they are first needed:
 // the file is read when the window is first shown or at the close, and the
 // window is built when first shown.
 class TapeKeeper {
 public:
-    // The tape outlives the keeper; `switchKey` shows and hides the window.
-    TapeKeeper(Tape& tape, QKeySequence switchKey);
+    // The tape outlives the keeper; `keys` are the main window's for the
+    // tape, which the window takes too.
+    // The window's own actions go to `perform`, the main window's Perform.
+    TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform);
     ~TapeKeeper();
 
     // Ctrl+T: shows the window beside the main window, without the focus,
@@ -40,6 +45,11 @@ public:
     // TapeFile::Save does.
     void SaveTapeFile() { m_file.Save(); }
 
+    // Save As… of the whole tape, over the Tape window when it is shown,
+    // else over the main window, at the folder of the last Save As of any
+    // run.
+    void SaveAs(QWidget& mainWindow);
+
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
 
@@ -54,10 +64,12 @@ private:
 
     Tape& m_tape;
     TapeFile m_file;
-    QKeySequence m_switchKey;
+    TapeKeys m_keys;
+    std::function<void(Action)> m_perform;
     std::unique_ptr<TapeWindow> m_window;
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
+    QString m_saveFolder;  // as stored until a Save As picks another
     bool m_faultReported = false;
     Zoom m_zoom;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <deque>
@@ -26,5 +27,10 @@ constexpr int PaperWidth = 22;
 PaperLine ShownLine(const std::string& line);
 // The lines as shown, each ended by a line feed: the tape's text file.
 QString PaperText(const std::deque<std::string>& lines);
+// The tape as a table (RFC 4180, UTF-8): a heading row, then a row for each
+// line that has a number or a name: its run's date and time (ISO 8601, as
+// in the tape's file; empty before the first dated run), the number as the
+// display writes it, and the operation ("=" for a result) or the text.
+QByteArray TapeCsv(const std::deque<std::string>& lines);
 
 }  // namespace tabulo

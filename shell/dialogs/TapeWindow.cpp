@@ -74,7 +74,7 @@ void SetLineFormat(QTextBlock block, bool result)
 
 }  // namespace
 
-TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
+TapeWindow::TapeWindow(Tape& tape, const TapeKeys& keys, Zoom zoom)
     : QWidget(nullptr, Qt::Window), m_tape(tape)
 {
     setObjectName(QLatin1String(TapeName));
@@ -113,8 +113,11 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
         if (m_followNewest)
             bar->setValue(maximum);
     });
-    auto* hide = new QShortcut(switchKey, this);
+    auto* hide = new QShortcut(keys.Switch, this);
     connect(hide, &QShortcut::activated, this, [this] { Guard([this] { close(); }); });
+    auto* saveAs = new QShortcut(keys.SaveAs, this);
+    connect(saveAs, &QShortcut::activated, this, [this] { Guard([this] { SaveAsClick(); }); });
+    m_saveAsKey = keys.SaveAs;
 
     LinesReset();
     m_tape.SetView(this);
@@ -245,6 +248,8 @@ void TapeWindow::PopupMenu(const QPoint& globalPosition)
     copy->setEnabled(m_text->textCursor().hasSelection());
     entry(QT_TR_NOOP("Select All"), &TapeWindow::SelectAllClick)
         ->setShortcut(QKeySequence::SelectAll);
+    menu.addSeparator();
+    entry(QT_TR_NOOP("Save As…"), &TapeWindow::SaveAsClick)->setShortcut(m_saveAsKey);
     menu.addSeparator();
     entry(QT_TR_NOOP("Clear Tape"), &TapeWindow::ClearTapeClick);
     menu.exec(globalPosition);

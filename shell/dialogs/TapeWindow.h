@@ -14,6 +14,12 @@ class QPlainTextEdit;
 
 namespace tabulo {
 
+// The keys of the Tape window's own, the same as in the main window.
+struct TapeKeys {
+    QKeySequence Switch;  // hides it again, as it shows it in the main window
+    QKeySequence SaveAs;
+};
+
 // The Tape window: the tape's lines as a read-only text, modeless and
 // resizable like the Instructions window. It follows the tape line by line,
 // and keeps the newest line in sight unless the user scrolled up to read.
@@ -21,9 +27,8 @@ namespace tabulo {
 class TapeWindow : public QWidget, private Tape::View {
     Q_OBJECT
 public:
-    // `switchKey` hides it again, as it shows it in the main window; the text
-    // is drawn at `zoom` from the start.
-    TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom);
+    // The text is drawn at `zoom` from the start.
+    TapeWindow(Tape& tape, const TapeKeys& keys, Zoom zoom);
     ~TapeWindow() override;
 
     QPlainTextEdit* Text() const { return m_text; }
@@ -45,6 +50,11 @@ public:
     void CopyClick();
     void SelectAllClick();
     void ClearTapeClick();
+    void SaveAsClick() { emit SaveAsAsked(); }
+
+signals:
+    // Save As… from its menu or its key: the keeper has the file's folder.
+    void SaveAsAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +80,7 @@ private:
     bool m_framePending = false;    // shown, its frame not yet fitted
     QRect m_asked;                  // the place and size before they were fitted
     bool m_followNewest = true;     // the newest line stays in sight
+    QKeySequence m_saveAsKey;       // shown in the context menu
 };
 
 }  // namespace tabulo

@@ -16,6 +16,7 @@ const QString Top = QStringLiteral("Top");
 const QString Width = QStringLiteral("Width");
 const QString Height = QStringLiteral("Height");
 const QString Shown = QStringLiteral("Shown");
+const QString SaveFolder = QStringLiteral("SaveFolder");
 
 }  // namespace
 
@@ -38,6 +39,7 @@ TapeWindowState LoadTapeWindowState()
         state.Place = QRect(ini.ReadInteger(Section, Left, 0), ini.ReadInteger(Section, Top, 0),
                             width, height);
     state.Shown = ini.ReadBool(Section, Shown, false);
+    state.SaveFolder = ini.ReadString(Section, SaveFolder, QString());
     return state;
 }
 
@@ -55,6 +57,8 @@ void SaveTapeWindowState(const TapeWindowState& state)
         ini.WriteInteger(Section, Height, state.Place->height());
     }
     ini.WriteBool(Section, Shown, state.Shown);
+    if (!state.SaveFolder.isEmpty())
+        ini.WriteString(Section, SaveFolder, state.SaveFolder);
     ini.UpdateFile();
 }
 

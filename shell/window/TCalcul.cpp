@@ -91,6 +91,10 @@ void TCalcul::Perform(Action action)
         if (m_tape)
             m_tape->Switch(*this);
         return;
+    case Action::SaveTape:
+        if (m_tape)
+            m_tape->SaveAs(*this);
+        return;
     case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
     case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
     case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;

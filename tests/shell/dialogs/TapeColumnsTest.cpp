@@ -59,7 +59,7 @@ TEST(TapeColumnsTest, FiguresOfOnePlaceAndTheNamesShareAnXAtEveryZoom)
         for (const ColumnRow& row : Rows)
             lines.emplace_back(row.line);
         tape.PutInFront(lines);
-        TapeWindow window(tape, QKeySequence(), zoom);
+        TapeWindow window(tape, TapeKeys(), zoom);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_TRUE(QFontInfo(window.Text()->font()).fixedPitch());
