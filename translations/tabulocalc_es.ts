@@ -451,6 +451,10 @@
         <source>Save As…</source>
         <translation>Guardar como…</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindowState</name>

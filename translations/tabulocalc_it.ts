@@ -451,6 +451,10 @@
         <source>Save As…</source>
         <translation>Salva come…</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindowState</name>

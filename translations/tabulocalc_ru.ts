@@ -451,6 +451,10 @@
         <source>Save As…</source>
         <translation>Сохранить как…</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TapeWindowState</name>

@@ -139,7 +139,8 @@ void StartProgram(Program& program)
     InstallAccessibility();
     // The Tape window's own actions take the main window's road too.
     program.TapeFiles = std::make_unique<TapeKeeper>(
-        program.Tape, TapeKeys{WindowKey(Action::SwitchTape), TapeWindowKey(Action::SaveTape)},
+        program.Tape, TapeKeys{WindowKey(Action::SwitchTape), TapeWindowKey(Action::SaveTape),
+                               TapeWindowKey(Action::PrintTape)},
         [&program](Action action) { program.Calcul->Perform(action); });
     TapeKeeper& tape = *program.TapeFiles;
     SecondaryWindows windows;

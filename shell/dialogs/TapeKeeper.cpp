@@ -7,6 +7,7 @@
 #include "Tape.h"
 #include "base/ErrorReport.h"
 #include "dialogs/TapeExport.h"
+#include "dialogs/TapePrint.h"
 #include "dialogs/TapeWindow.h"
 
 namespace tabulo {
@@ -24,8 +25,8 @@ TapeWindow& TapeKeeper::BuiltWindow()
     if (!m_window) {
         m_file.Load();
         m_window = std::make_unique<TapeWindow>(m_tape, m_keys, m_zoom);
-        QObject::connect(m_window.get(), &TapeWindow::SaveAsAsked, m_window.get(),
-                         [this] { m_perform(Action::SaveTape); });
+        QObject::connect(m_window.get(), &TapeWindow::Asked, m_window.get(),
+                         [this](Action action) { m_perform(action); });
         if (const std::optional<QRect>& place = StoredState().Place)
             m_window->SetPlace(*place);
     }
@@ -45,8 +46,18 @@ void TapeKeeper::SaveAs(QWidget& mainWindow)
 {
     m_file.Load();
     StoredState();
-    QWidget& parent = m_window && m_window->IsShown() ? *m_window : mainWindow;
-    SaveTapeAs(parent, m_tape.Lines(), m_saveFolder);
+    SaveTapeAs(DialogParent(mainWindow), m_tape.Lines(), m_saveFolder);
+}
+
+void TapeKeeper::Print(QWidget& mainWindow)
+{
+    m_file.Load();
+    PrintTape(DialogParent(mainWindow), m_tape.Lines());
+}
+
+QWidget& TapeKeeper::DialogParent(QWidget& mainWindow) const
+{
+    return m_window && m_window->IsShown() ? *m_window : mainWindow;
 }
 
 void TapeKeeper::SetZoom(Zoom zoom)

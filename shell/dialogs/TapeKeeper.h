@@ -49,6 +49,8 @@ public:
     // else over the main window, at the folder of the last Save As of any
     // run.
     void SaveAs(QWidget& mainWindow);
+    // Print… of the whole tape, over the same window.
+    void Print(QWidget& mainWindow);
 
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
@@ -58,6 +60,7 @@ public:
 
 private:
     TapeWindow& BuiltWindow();
+    QWidget& DialogParent(QWidget& mainWindow) const;
     // The state as stored, read the first time it is needed.
     const TapeWindowState& StoredState();
     void WriteWindowState();

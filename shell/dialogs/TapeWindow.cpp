@@ -75,7 +75,7 @@ void SetLineFormat(QTextBlock block, bool result)
 }  // namespace
 
 TapeWindow::TapeWindow(Tape& tape, const TapeKeys& keys, Zoom zoom)
-    : QWidget(nullptr, Qt::Window), m_tape(tape)
+    : QWidget(nullptr, Qt::Window), m_tape(tape), m_keys(keys)
 {
     setObjectName(QLatin1String(TapeName));
     const QString title = tr(TapeName);
@@ -115,9 +115,12 @@ TapeWindow::TapeWindow(Tape& tape, const TapeKeys& keys, Zoom zoom)
     });
     auto* hide = new QShortcut(keys.Switch, this);
     connect(hide, &QShortcut::activated, this, [this] { Guard([this] { close(); }); });
-    auto* saveAs = new QShortcut(keys.SaveAs, this);
-    connect(saveAs, &QShortcut::activated, this, [this] { Guard([this] { SaveAsClick(); }); });
-    m_saveAsKey = keys.SaveAs;
+    for (const auto& [key, click] : {std::pair(keys.SaveAs, &TapeWindow::SaveAsClick),
+                                     std::pair(keys.Print, &TapeWindow::PrintClick)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, click = click] { Guard([&] { (this->*click)(); }); });
+    }
 
     LinesReset();
     m_tape.SetView(this);
@@ -249,7 +252,8 @@ void TapeWindow::PopupMenu(const QPoint& globalPosition)
     entry(QT_TR_NOOP("Select All"), &TapeWindow::SelectAllClick)
         ->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
-    entry(QT_TR_NOOP("Save As…"), &TapeWindow::SaveAsClick)->setShortcut(m_saveAsKey);
+    entry(QT_TR_NOOP("Save As…"), &TapeWindow::SaveAsClick)->setShortcut(m_keys.SaveAs);
+    entry(QT_TR_NOOP("Print…"), &TapeWindow::PrintClick)->setShortcut(m_keys.Print);
     menu.addSeparator();
     entry(QT_TR_NOOP("Clear Tape"), &TapeWindow::ClearTapeClick);
     menu.exec(globalPosition);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Action.h"
 #include "Tape.h"
 #include "base/Zoom.h"
 
@@ -18,6 +19,7 @@ namespace tabulo {
 struct TapeKeys {
     QKeySequence Switch;  // hides it again, as it shows it in the main window
     QKeySequence SaveAs;
+    QKeySequence Print;
 };
 
 // The Tape window: the tape's lines as a read-only text, modeless and
@@ -50,11 +52,13 @@ public:
     void CopyClick();
     void SelectAllClick();
     void ClearTapeClick();
-    void SaveAsClick() { emit SaveAsAsked(); }
+    void SaveAsClick() { emit Asked(Action::SaveTape); }
+    void PrintClick() { emit Asked(Action::PrintTape); }
 
 signals:
-    // Save As… from its menu or its key: the keeper has the file's folder.
-    void SaveAsAsked();
+    // Save As… or Print… from its menu or its key: the keeper does them on
+    // the whole tape.
+    void Asked(tabulo::Action action);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,7 +84,7 @@ private:
     bool m_framePending = false;    // shown, its frame not yet fitted
     QRect m_asked;                  // the place and size before they were fitted
     bool m_followNewest = true;     // the newest line stays in sight
-    QKeySequence m_saveAsKey;       // shown in the context menu
+    TapeKeys m_keys;                // shown in the context menu
 };
 
 }  // namespace tabulo

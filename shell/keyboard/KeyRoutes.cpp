@@ -55,9 +55,11 @@ const WindowKeyRow WindowKeys[] = {
     {Qt::Key_T, Qt::ControlModifier, A::SwitchTape},
 };
 
-// The Tape window's own keys: in the main window Ctrl+S squares.
+// The Tape window's own keys: in the main window the key codes go to the
+// calculator whatever the modifiers (Ctrl+S squares, Ctrl+P enters pi).
 const WindowKeyRow TapeWindowKeys[] = {
     {Qt::Key_S, Qt::ControlModifier, A::SaveTape},
+    {Qt::Key_P, Qt::ControlModifier, A::PrintTape},
 };
 
 // The zoom keys, with Control and without Alt or Meta: Shift may be needed for "+"

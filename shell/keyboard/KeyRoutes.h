@@ -60,7 +60,7 @@ std::vector<KeyStep> RouteKey(const KeyInput& input);
 // The first key of the window's own (copy, paste, the tape) that does the
 // action, for another window to take the same key; empty for none.
 QKeySequence WindowKey(Action action);
-// The key of the Tape window that does the action (Save As…), which the
+// The key of the Tape window that does the action (Save As…, Print…), which the
 // main window leaves to the calculator; empty for none.
 QKeySequence TapeWindowKey(Action action);
 

@@ -95,6 +95,10 @@ void TCalcul::Perform(Action action)
         if (m_tape)
             m_tape->SaveAs(*this);
         return;
+    case Action::PrintTape:
+        if (m_tape)
+            m_tape->Print(*this);
+        return;
     case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
     case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
     case Action::ZoomReset: ZoomTo(tabulo::Zoom()); return;
