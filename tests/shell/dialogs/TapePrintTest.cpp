@@ -92,11 +92,8 @@ using TapePrintTest = CalculFixture;
 TEST_F(TapePrintTest, CtrlPInTheTapeOpensThePrintDialogAndPrintsToPdf)
 {
     Type("12+7=");
-    Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
-    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    TapeWindow* tape = ActiveTape();
     ASSERT_NE(tape, nullptr);
-    tape->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
     AllowModal(true);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("tape.pdf");

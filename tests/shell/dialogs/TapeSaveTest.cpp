@@ -67,11 +67,8 @@ QByteArray FileBytes(const QString& path)
 TEST_F(TapeSaveTest, TheTapeAsShownAndAsCsvTheFolderKeptAndAnExistingFileReplacedWhenAsked)
 {
     Type("12+7=");
-    Stroke(Qt::Key_T, Qt::ControlModifier, "\x14");
-    TapeWindow* tape = TheProgram().TapeFiles->Window();
+    TapeWindow* tape = ActiveTape();
     ASSERT_NE(tape, nullptr);
-    tape->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
     AllowModal(true);
     QTemporaryDir folder;
     const QString text = folder.filePath("tape.txt");
