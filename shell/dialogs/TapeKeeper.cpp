@@ -67,6 +67,12 @@ void TapeKeeper::SetZoom(Zoom zoom)
         m_window->SetZoom(zoom);
 }
 
+void TapeKeeper::MainWindowMoved()
+{
+    if (m_window)
+        m_window->FollowMainWindow();
+}
+
 void TapeKeeper::Switch(const QWidget& mainWindow)
 {
     if (m_window && m_window->IsShown())

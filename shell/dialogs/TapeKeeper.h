@@ -52,6 +52,10 @@ public:
     // Print… of the whole tape, over the same window.
     void Print(QWidget& mainWindow);
 
+    // The main window moved or changed its size: a window docked beside it
+    // follows.
+    void MainWindowMoved();
+
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
 

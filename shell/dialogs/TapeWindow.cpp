@@ -36,6 +36,9 @@ constexpr int FirstHeight = 300;
 // A few characters of a line and a few lines, with the scroll bar: less
 // would hide what the window is for.
 constexpr QSize MinimumSize(120, 90);
+// How long after a move to follow the main window the window manager's
+// reports of earlier places may still come, in milliseconds.
+constexpr qint64 FollowSettle = 500;
 
 // The tape's text, copied as plain text alone: a spreadsheet or an editor
 // pasting it gets the lines, not a formatted fragment.
@@ -133,6 +136,7 @@ TapeWindow::~TapeWindow()
 
 void TapeWindow::SetZoom(Zoom zoom)
 {
+    m_zoom = zoom;
     // Digits of one width, so that the numbers of a column line up.
     m_text->setFont(ProgramMonospaceFont(zoom.FontPixels(FontPixels), false));
 }
@@ -152,6 +156,7 @@ QSize TapeWindow::FirstSize(Zoom zoom) const
 void TapeWindow::ShowBeside(const QWidget& mainWindow)
 {
     const QRect mainFrame = mainWindow.frameGeometry();
+    m_mainWindow = &mainWindow;
     if (!m_placed) {
         m_placed = true;
         m_beside = mainFrame;
@@ -174,7 +179,7 @@ void TapeWindow::FitFrame(const QSize& frame)
     QRect place;
     if (m_beside) {
         const QRect beside = PlaceBeside(*m_beside, m_asked.size() + frame,
-                                         minimumSize() + frame, m_besideScreen);
+                                         minimumSize() + frame, m_besideScreen, Gap());
         place = QRect(beside.topLeft(), beside.size() - frame);
     } else {
         // A stored place, or one left on a screen unplugged since, by the
@@ -185,19 +190,58 @@ void TapeWindow::FitFrame(const QSize& frame)
         move(place.topLeft());
     if (place.size() != size())
         resize(place.size());
+    Redock(QRect(place.topLeft(), place.size() + frame));
+}
+
+void TapeWindow::Redock(const QRect& frame)
+{
+    m_docking.reset();
+    if (m_mainWindow)
+        m_docking = DockedBeside(m_mainWindow->frameGeometry(), frame, Gap());
+}
+
+void TapeWindow::FollowMainWindow()
+{
+    if (!m_docking || !m_mainWindow || !IsShown())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QScreen* screen = m_mainWindow->screen();
+    const QRect place =
+        FollowBeside(m_mainWindow->frameGeometry(), *m_docking, frameGeometry().size(),
+                     minimumSize() + frame, screen ? screen->availableGeometry() : QRect(), Gap());
+    if (place.topLeft() != pos()) {
+        m_followedTo = place.topLeft();
+        m_followClock.start();
+        move(place.topLeft());
+    }
+    if (place.size() - frame != size())
+        resize(place.size() - frame);
+    Redock(place);
 }
 
 void TapeWindow::moveEvent(QMoveEvent* event)
 {
     Guard([this] {
         const QSize frame = frameGeometry().size() - size();
-        if (!m_framePending || frame.isNull())
+        if (m_framePending && !frame.isNull()) {
+            m_framePending = false;
+            FitFrame(frame);
+            // Beside the main window only at the first showing: after it,
+            // the place is the user's.
+            m_beside.reset();
             return;
-        m_framePending = false;
-        FitFrame(frame);
-        // Beside the main window only at the first showing: after it, the
-        // place is the user's.
-        m_beside.reset();
+        }
+        // Its own moves after the main window's keep the docking, and so do
+        // the window manager's late reports of the places on the way; any
+        // other move is the user's, and docks it where it ends edge to edge.
+        if (m_followedTo && (m_followedTo == pos() || m_followClock.elapsed() < FollowSettle)) {
+            if (m_followedTo == pos())
+                m_followedTo.reset();
+            return;
+        }
+        m_followedTo.reset();
+        if (IsShown())
+            Redock(frameGeometry());
     });
     QWidget::moveEvent(event);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "Action.h"
 #include "Tape.h"
+#include "base/ScreenPlace.h"
 #include "base/Zoom.h"
 
 class QPlainTextEdit;
@@ -43,6 +46,10 @@ public:
     void ShowBeside(const QWidget& mainWindow);
     // Shown on the screen now (not hidden, not minimised).
     bool IsShown() const;
+    // While it stands beside the main window (where it opened, or where the
+    // user put it edge to edge), it keeps that place as the main window
+    // moves or changes its size; once moved away it stays where it is.
+    void FollowMainWindow();
 
     // The place (of the frame) and the inner size, as kept between runs.
     QRect Place() const { return QRect(pos(), size()); }
@@ -75,6 +82,10 @@ private:
     // main window the first time, with a frame of that much more than the
     // window.
     void FitFrame(const QSize& frame);
+    // Whether the frame now stands beside the main window's.
+    void Redock(const QRect& frame);
+    // Between its frame and the main window's: the zoom's.
+    int Gap() const { return m_zoom.Length(BesideGap); }
 
     Tape& m_tape;
     QPlainTextEdit* m_text;
@@ -84,6 +95,11 @@ private:
     bool m_framePending = false;    // shown, its frame not yet fitted
     QRect m_asked;                  // the place and size before they were fitted
     bool m_followNewest = true;     // the newest line stays in sight
+    Zoom m_zoom;
+    QPointer<const QWidget> m_mainWindow;  // the window it was shown beside
+    std::optional<Docking> m_docking;      // how it stands beside it; none away from it
+    std::optional<QPoint> m_followedTo;    // where it last moved to follow it
+    QElapsedTimer m_followClock;           // since that move
     TapeKeys m_keys;                // shown in the context menu
 };
 

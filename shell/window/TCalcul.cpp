@@ -200,6 +200,15 @@ void TCalcul::moveEvent(QMoveEvent* event)
         move(NearestFullyOn(frame, AvailableAreas()));
     });
     QWidget::moveEvent(event);
+    if (m_tape)
+        Guard([this] { m_tape->MainWindowMoved(); });
+}
+
+void TCalcul::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_tape)
+        Guard([this] { m_tape->MainWindowMoved(); });
 }
 
 StoredSettings TCalcul::CurrentSettings() const

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <csignal>
+#include <functional>
 
 #include "CalculFixture.h"
 #include "dialogs/TapeKeeper.h"
@@ -229,6 +230,43 @@ TEST_F(TapeTest, EachRunBeginsWithItsDateInTheFileAndTheLocalesFormatInTheWindow
     EXPECT_EQ(both[2], "------------");
     EXPECT_TRUE(QDateTime::fromString(both[3], "yyyy-MM-dd HH:mm").isValid());
     EXPECT_EQ(both[4], "2 +");
+}
+
+TEST_F(TapeTest, ItStaysBesideTheCalculatorThroughZoomsLayoutsAndMovesUntilMovedAway)
+{
+    Window().move(40, 40);
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    TapeWindow* tape = ShownTape(TheProgram());
+    ASSERT_NE(tape, nullptr);
+    const auto gap = [&] { return tape->frameGeometry().left() - Window().frameGeometry().right() - 1; };
+    const int top = tape->y() - Window().y();
+    ASSERT_EQ(gap(), 8);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"zoomed in", [&] { Window().Perform(Action::ZoomIn); }},
+        {"zoomed in again", [&] { Window().Perform(Action::ZoomIn); }},
+        {"extended", [&] { Window().Perform(Action::SwitchLayout); }},
+        {"moved", [&] { Window().move(Window().pos() + QPoint(30, 20)); }},
+        {"zoomed back", [&] { Window().Perform(Action::ZoomReset); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.step();
+        QApplication::processEvents();
+        EXPECT_FALSE(tape->frameGeometry().intersects(Window().frameGeometry()));
+        EXPECT_EQ(gap(), 8);
+        EXPECT_EQ(tape->y() - Window().y(), top);
+    }
+    // Put away by the user: it stays there.
+    const QPoint away = tape->pos() + QPoint(60, 80);
+    tape->move(away);
+    QApplication::processEvents();
+    Window().move(Window().pos() + QPoint(10, 10));
+    Window().Perform(Action::ZoomIn);
+    QApplication::processEvents();
+    EXPECT_EQ(tape->pos(), away);
 }
 
 TEST_F(TapeTest, NeitherFileIsTouchedByAStartWithoutTheTape)

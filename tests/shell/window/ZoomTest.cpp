@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <QTest>
 
+#include <algorithm>
+
 #include "CalculFixture.h"
 #include "Calculator.h"
 #include "dialogs/TInstructions.h"
@@ -168,6 +170,14 @@ TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
     TapeWindow* tape = TheProgram().TapeFiles->Window();
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->Text()->font().pixelSize(), 15);
+    // Between the frames on the side where it stands.
+    const QRect beside = tape->frameGeometry();
+    const QRect main = Window().frameGeometry();
+    EXPECT_EQ(std::max({beside.left() - main.right(), main.left() - beside.right(),
+                        beside.top() - main.bottom(), main.top() - beside.bottom()}) -
+                  1,
+              10)
+        << "the gap beside it zoomed too";
     ZoomIn();
     EXPECT_EQ(memo->font().pixelSize(), 18);
     EXPECT_EQ(tape->Text()->font().pixelSize(), 18);
