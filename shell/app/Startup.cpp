@@ -128,7 +128,7 @@ Program::~Program()
     Engine.SetTape(nullptr);
 }
 
-void StartProgram(Program& program)
+void StartProgram(Program& program, bool showTape)
 {
     // Qt makes the window class (X11 WM_CLASS) of the application name.
     QCoreApplication::setApplicationName(QLatin1String(ApplicationId));
@@ -185,7 +185,9 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
-    new AfterFirstPaint(calcul, [&calcul, &tape] { Guard([&] { tape.ShowAsLeft(calcul); }); });
+    new AfterFirstPaint(calcul, [&calcul, &tape, showTape] {
+        Guard([&] { tape.ShowAtStart(calcul, showTape); });
+    });
 }
 
 }  // namespace tabulo

@@ -81,9 +81,9 @@ void TapeKeeper::Switch(const QWidget& mainWindow)
         BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::ShowAsLeft(const QWidget& mainWindow)
+void TapeKeeper::ShowAtStart(const QWidget& mainWindow, bool asked)
 {
-    if (StoredState().Shown && !(m_window && m_window->IsShown()))
+    if ((asked || StoredState().Shown) && !(m_window && m_window->IsShown()))
         BuiltWindow().ShowBeside(mainWindow);
 }
 

@@ -35,8 +35,8 @@ public:
     // or hides it when it is shown.
     void Switch(const QWidget& mainWindow);
     // After the main window's first paint: the window again when it was
-    // shown at the last close.
-    void ShowAsLeft(const QWidget& mainWindow);
+    // shown at the last close, or when the start asked for it (`asked`).
+    void ShowAtStart(const QWidget& mainWindow, bool asked);
     // At the close: the tape and the window's place written, when they
     // changed. A fault shows the error box the first time only, and never
     // at the end of the session (`quietly`); it never stops the close.

@@ -18,6 +18,7 @@
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
 #include "window/Bevel.h"
+#include "window/BevelPanel.h"
 #include "window/CalcMenu.h"
 #include "window/DisplayClipboard.h"
 #include "window/KeyButton.h"
@@ -37,6 +38,9 @@ namespace tabulo {
 namespace {
 
 const char* const MenuHint = QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu");
+// The display's, which tells its double click too.
+const char* const DisplayHint =
+    QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu, Double Click for Tape");
 
 }  // namespace
 
@@ -241,6 +245,8 @@ void TCalcul::SetOptions(const WindowOptions& options)
         KeepOnTop(options.AlwaysOnTop);
     if (!options.ShowHint)
         QToolTip::hideText();
+    // Without a hint of its own the display shows none with the switch off.
+    ResultPanel()->setToolTip(options.ShowHint ? tr(DisplayHint) : QString());
     if (rezoomed)
         m_keypad->SetZoom(options.Zoom);
     ShowLayout(options.Extended);
