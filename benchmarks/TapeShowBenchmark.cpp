@@ -64,7 +64,8 @@ void Measure(const char* name, const std::string& bytes)
         if (!QTest::qWaitForWindowExposed(&mainWindow))
             ::_exit(3);
         tabulo::Tape tape;
-        tabulo::TapeKeeper keeper(tape, QKeySequence(QStringLiteral("Ctrl+T")));
+        tabulo::TapeKeeper keeper(tape, tabulo::TapeKeys{QKeySequence(QStringLiteral("Ctrl+T")), {}, {}},
+                                  [](tabulo::Action) {});
         QElapsedTimer timer;
         timer.start();
         keeper.Switch(mainWindow);

@@ -59,6 +59,8 @@ constexpr ActionRow Rows[] = {
     {A::Paste, K::Window, 0, nullptr, "Paste"},
     {A::PasteSelection, K::Window, 0, nullptr, nullptr},
     {A::SwitchTape, K::Window, 0, nullptr, nullptr},
+    {A::SaveTape, K::Window, 0, nullptr, nullptr},
+    {A::PrintTape, K::Window, 0, nullptr, nullptr},
     {A::ZoomIn, K::Window, 0, nullptr, nullptr},
     {A::ZoomOut, K::Window, 0, nullptr, nullptr},
     {A::ZoomReset, K::Window, 0, nullptr, nullptr},

@@ -22,6 +22,8 @@ enum class Action {
     Paste,          // the clipboard's number into the entry
     PasteSelection, // the same from the primary selection (a middle click)
     SwitchTape,     // the Tape window shown or hidden (Ctrl+T)
+    SaveTape,       // the tape saved as a text or CSV file (Ctrl+S)
+    PrintTape,      // the tape printed (Ctrl+P)
     ZoomIn,         // the window drawn one zoom step larger
     ZoomOut,        // one step smaller
     ZoomReset,      // back to its design size

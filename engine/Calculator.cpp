@@ -53,9 +53,6 @@ public:
 
 NoTape g_noTape;
 
-const char* const DegreeModeName = "DEG";
-const char* const RadianModeName = "RAD";
-
 }  // namespace
 
 // The state's own initial values are the start values.

@@ -18,6 +18,9 @@ inline const char* const MemoryIndicator = "M";
 // The degree/radian key's caption in each mode; degrees at start.
 inline const char* const DegreesCaption = "DEG/rad";
 inline const char* const RadiansCaption = "deg/RAD";
+// What the tape writes when the angle mode changes to each.
+inline const char* const DegreeModeName = "DEG";
+inline const char* const RadianModeName = "RAD";
 // What the display shows before the first activation: its widest text.
 inline const char* const FirstDisplayText = "-1234567890123";
 

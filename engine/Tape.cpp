@@ -10,6 +10,10 @@ namespace tabulo {
 
 void Tape::Add(std::string line)
 {
+    if (m_heading && !m_headed && line != TapeSeparator) {
+        m_headed = true;
+        Add(m_heading());
+    }
     m_lines.push_back(std::move(line));
     if (m_lines.size() > LineLimit)
         m_lines.pop_front();
@@ -91,6 +95,7 @@ void Tape::MarkStored()
 void Tape::Clear()
 {
     m_lines.clear();
+    m_headed = false;
     m_operandFromEnd.reset();
     m_newLines = 0;
     m_cleared = true;

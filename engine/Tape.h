@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     const std::deque<std::string>& Lines() const { return m_lines; }
     // The view follows the tape until it is set to another or to nullptr.
     void SetView(View* view) { m_view = view; }
+    // The line that goes before this run's first line, and before the first
+    // after a Clear Tape (the program's date and time); a separator that
+    // ends the earlier run's calculation comes before it. The heading is a
+    // line like the others: it counts in the limit, and a run whose oldest
+    // lines went over it has lost it too. None without a heading.
+    void SetRunHeading(std::function<std::string()> heading) { m_heading = std::move(heading); }
 
     // Whether lines were written or the tape cleared since MarkStored.
     bool Changed() const { return m_changed; }
@@ -71,6 +78,8 @@ private:
     std::optional<std::size_t> m_operandFromEnd;
     std::string m_operandNumber;
     View* m_view = nullptr;
+    std::function<std::string()> m_heading;
+    bool m_headed = false;  // this run's heading was written
     bool m_changed = false;
     std::size_t m_newLines = 0;
     bool m_cleared = false;

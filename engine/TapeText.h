@@ -23,4 +23,22 @@ std::string ResultLine(const std::string& number);
 // An error text as the display or the box shows it, without the padding.
 std::string MessageLine(const std::string& text);
 
+// What a line of the tape is, read back from its text, so that a window or
+// a page can set its number and its name in columns of their own.
+enum class TapeLineKind {
+    Step,       // a number, and what was done with it if anything
+    Result,     // the value "=" or a function gave
+    Note,       // a key's name without a number: CE, MC, DEG
+    Separator,  // the end of a calculation
+    Other,      // an error text, or a line this program did not write
+};
+
+struct TapeLineParts {
+    TapeLineKind Kind = TapeLineKind::Other;
+    std::string Number;  // Step and Result only
+    std::string Name;    // Step and Note; empty for a number alone
+};
+
+TapeLineParts SplitTapeLine(const std::string& line);
+
 }  // namespace tabulo

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     fonts-dejavu-core \
     locales \
-    xvfb x11-utils openbox weston qt6-wayland xdotool xclip libsm-dev \
+    xvfb x11-utils openbox weston qt6-wayland xdotool xclip libsm-dev poppler-utils \
     dbus-daemon libglib2.0-bin python3-dbus python3-gi
 
 if [ ! -f "$root/build/build.ninja" ]; then

@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Rechtsklick öffnet das Menü</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Rechtsklick öffnet das Menü, Doppelklick den Rechenstreifen</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Üben Sie ein wenig und probieren Sie Dinge aus: So lernen Sie den Rechner am schnellsten kennen.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Strg+T öffnet den Rechenstreifen neben dem Rechner, und ein weiteres Strg+T in einem der beiden Fenster schließt ihn wieder. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach =, die Speichertasten, Fehlermeldungen und eine gestrichelte Linie, wo „Löschen“ neu beginnt. Sie können weiter in den Rechner tippen, während der Rechenstreifen offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); ein Rechtsklick dort bietet „Kopieren“, „Alles auswählen“ und „Rechenstreifen löschen“. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Strg+Plus (oder Strg+=) vergrößert den ganzen Rechner um eine Stufe, bis auf die vierfache Größe, sofern der Bildschirm Platz bietet, und Strg+Minus verkleinert ihn um eine Stufe; Strg+0 bringt ihn auf seine normale Größe zurück. Strg mit dem Mausrad über dem Rechner bewirkt dasselbe. Diese Anleitung und der Rechenstreifen wachsen mit, und beim nächsten Start hat der Rechner wieder dieselbe Größe.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Strg+T oder ein Doppelklick auf die Anzeige öffnet den Rechenstreifen neben dem Rechner, und ein weiteres Strg+T in einem der beiden Fenster oder ein weiterer Doppelklick auf die Anzeige schließt ihn wieder. Der Rechenstreifen schreibt jeden Schritt mit, sobald Sie ihn tun, in Spalten wie auf dem Papier einer druckenden Rechenmaschine: jede Zahl mit ihrem Operator oder ihrer Funktion, die Ergebnisse nach = fett, die Speichertasten, Fehlermeldungen und eine Linie, wo „Löschen“ neu beginnt; jeder Start des Rechners beginnt mit Datum und Uhrzeit. Der Rechenstreifen bleibt neben dem Rechner, wenn der Rechner verschoben, vergrößert oder erweitert wird, bis Sie ihn woandershin schieben. Sie können weiter in den Rechner tippen, während der Rechenstreifen offen ist. Klicken Sie in den Rechenstreifen, um Zeilen zu markieren und zu kopieren (Strg+A, Strg+C); Strg+S speichert ihn dort als Text- oder CSV-Datei, und Strg+P druckt ihn, auch in eine PDF-Datei; ein Rechtsklick dort bietet „Kopieren“, „Alles auswählen“, „Speichern unter …“, „Drucken …“ und „Rechenstreifen löschen“. Die letzten 1&#xa0;000 Zeilen bleiben von einem Start zum nächsten erhalten, in tabulocalc/tape.txt in Ihrem Statusordner (normalerweise ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>Rechenstreifen</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>Der Rechenstreifen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Rechenstreifen löschen</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
     </message>
 </context>
 <context>

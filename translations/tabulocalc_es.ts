@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Clic derecho para el menú</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Clic derecho para el menú, doble clic para la cinta</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Practique un poco y pruebe cosas: es la forma más rápida de conocer la calculadora.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, la cierra. La cinta anota cada paso a medida que lo da: cada número con su operador o su función, los resultados tras =, las teclas de memoria, los mensajes de error y una línea de guiones donde Borrar empieza de nuevo. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); un clic derecho en ella ofrece Copiar, Seleccionar todo y Borrar la cinta. Las últimas 1000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Más (o Ctrl+=) agranda toda la calculadora un nivel, hasta cuatro veces su tamaño si cabe en la pantalla, y Ctrl+Menos la reduce un nivel; Ctrl+0 le devuelve su tamaño normal. Ctrl con la rueda del ratón sobre la calculadora hace lo mismo. Estas instrucciones y la cinta crecen con ella, y la calculadora se inicia con el mismo tamaño la próxima vez.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T, o un doble clic en la pantalla, abre la cinta junto a la calculadora, y Ctrl+T otra vez, en cualquiera de las dos ventanas, u otro doble clic en la pantalla la cierra. La cinta anota cada paso a medida que lo da, en columnas como en el papel de una calculadora impresora: cada número con su operador o su función, los resultados tras = en negrita, las teclas de memoria, los mensajes de error y una línea donde Borrar empieza de nuevo; cada sesión de la calculadora empieza con su fecha y hora. La cinta se queda junto a la calculadora cuando esta se mueve, se amplía o se extiende, hasta que usted la mueva a otro sitio. Puede seguir escribiendo en la calculadora mientras está abierta. Haga clic en la cinta para seleccionar y copiar líneas (Ctrl+A, Ctrl+C); allí Ctrl+S la guarda como archivo de texto o CSV, y Ctrl+P la imprime, también en un archivo PDF; un clic derecho en ella ofrece Copiar, Seleccionar todo, Guardar como, Imprimir y Borrar la cinta. Las últimas 1000 líneas se conservan entre sesiones, en tabulocalc/tape.txt dentro de su carpeta de estado (normalmente ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Guardar la cinta como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>cinta</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>la cinta</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Borrar la cinta</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
     </message>
 </context>
 <context>

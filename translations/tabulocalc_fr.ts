@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Clic droit pour le menu</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Clic droit pour le menu, double-clic pour la bande</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Exercez-vous un peu et faites des essais&#xa0;: c&apos;est le moyen le plus rapide de connaître la calculatrice.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, la ferme. La bande note chaque étape au fur et à mesure&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après =, les touches mémoire, les messages d&apos;erreur, et une ligne de tirets là où Effacer repart de zéro. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; un clic droit y propose Copier, Tout sélectionner et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (généralement ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Plus (ou Ctrl+=) agrandit toute la calculatrice d&apos;un cran, jusqu&apos;à quatre fois sa taille si l&apos;écran a la place, et Ctrl+Moins la réduit d&apos;un cran&#xa0;; Ctrl+0 lui rend sa taille normale. Ctrl avec la molette de la souris au-dessus de la calculatrice fait de même. Ce mode d&apos;emploi et la bande grandissent avec elle, et au prochain démarrage, la calculatrice reprend la même taille.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T, ou un double-clic sur l&apos;affichage, ouvre la bande à côté de la calculatrice, et Ctrl+T à nouveau, dans l&apos;une ou l&apos;autre fenêtre, ou un autre double-clic sur l&apos;affichage la ferme. La bande note chaque étape au fur et à mesure, en colonnes comme sur le papier d&apos;une calculatrice imprimante&#xa0;: chaque nombre avec son opérateur ou sa fonction, les résultats après = en gras, les touches mémoire, les messages d&apos;erreur, et un trait là où Effacer repart de zéro&#xa0;; chaque session de la calculatrice commence par sa date et son heure. La bande reste à côté de la calculatrice quand celle-ci se déplace, s&apos;agrandit ou s&apos;étend, jusqu&apos;à ce que vous la déplaciez ailleurs. Vous pouvez continuer à taper dans la calculatrice pendant qu&apos;elle est ouverte. Cliquez dans la bande pour sélectionner et copier des lignes (Ctrl+A, Ctrl+C)&#xa0;; Ctrl+S l&apos;y enregistre comme fichier texte ou CSV, et Ctrl+P l&apos;imprime, aussi dans un fichier PDF&#xa0;; un clic droit y propose Copier, Tout sélectionner, Enregistrer sous, Imprimer et Effacer la bande. Les 1&#xa0;000 dernières lignes sont conservées d&apos;une session à l&apos;autre, dans tabulocalc/tape.txt de votre dossier d&apos;état (généralement ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Enregistrer la bande sous</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>bande</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>la bande</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Effacer la bande</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Clic destro per il menu</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Clic destro per il menu, doppio clic per il nastro</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Fare un po&apos; di pratica e provare: è il modo più rapido per conoscere la calcolatrice.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T apre il nastro accanto alla calcolatrice, e Ctrl+T di nuovo, in una qualsiasi delle due finestre, lo chiude. Il nastro annota ogni passo man mano che lo si compie: ogni numero con il suo operatore o la sua funzione, i risultati dopo =, i tasti della memoria, i messaggi di errore e una riga tratteggiata dove Cancella riparte da zero. Si può continuare a digitare nella calcolatrice mentre è aperto. Fare clic nel nastro per selezionare e copiare righe (Ctrl+A, Ctrl+C); un clic destro lì offre Copia, Seleziona tutto e Cancella nastro. Le ultime 1&#xa0;000 righe vengono conservate tra un avvio e l&apos;altro, in tabulocalc/tape.txt nella cartella di stato (di solito ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Più (o Ctrl+=) ingrandisce l&apos;intera calcolatrice di un livello, fino a quattro volte la sua dimensione se lo schermo lo consente, e Ctrl+Meno la rimpicciolisce di un livello; Ctrl+0 la riporta alla dimensione normale. Ctrl con la rotellina del mouse sopra la calcolatrice fa lo stesso. Queste istruzioni e il nastro crescono con essa, e al prossimo avvio la calcolatrice si apre con la stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T, o un doppio clic sul display, apre il nastro accanto alla calcolatrice, e Ctrl+T di nuovo, in una qualsiasi delle due finestre, o un altro doppio clic sul display lo chiude. Il nastro annota ogni passo man mano che lo si compie, in colonne come sulla carta di una calcolatrice scrivente: ogni numero con il suo operatore o la sua funzione, i risultati dopo = in grassetto, i tasti della memoria, i messaggi di errore e una riga dove Cancella riparte da zero; ogni avvio della calcolatrice comincia con la sua data e ora. Il nastro resta accanto alla calcolatrice quando questa si sposta, si ingrandisce o si estende, finché non lo si sposta altrove. Si può continuare a digitare nella calcolatrice mentre è aperto. Fare clic nel nastro per selezionare e copiare righe (Ctrl+A, Ctrl+C); lì Ctrl+S lo salva come file di testo o CSV, e Ctrl+P lo stampa, anche in un file PDF; un clic destro lì offre Copia, Seleziona tutto, Salva come, Stampa e Cancella nastro. Le ultime 1&#xa0;000 righe vengono conservate tra un avvio e l&apos;altro, in tabulocalc/tape.txt nella cartella di stato (di solito ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Salva il nastro come</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>nastro</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>il nastro</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Cancella nastro</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva come…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Clique direito para o menu</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Clique direito para o menu, clique duplo para a fita</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Pratique um pouco e experimente: é o jeito mais rápido de conhecer a calculadora.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T abre a fita ao lado da calculadora, e Ctrl+T de novo, em qualquer uma das janelas, a fecha. A fita anota cada passo à medida que você o dá: cada número com seu operador ou sua função, os resultados depois de =, as teclas de memória, as mensagens de erro e uma linha tracejada onde Limpar recomeça. Você pode continuar digitando na calculadora enquanto ela está aberta. Clique na fita para selecionar e copiar linhas (Ctrl+A, Ctrl+C); um clique direito nela oferece Copiar, Selecionar tudo e Limpar fita. As últimas 1&#xa0;000 linhas são mantidas entre as execuções, em tabulocalc/tape.txt na sua pasta de estado (normalmente ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Mais (ou Ctrl+=) amplia a calculadora inteira em um nível, até quatro vezes o seu tamanho se couber na tela, e Ctrl+Menos a reduz em um nível; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T, ou um clique duplo no visor, abre a fita ao lado da calculadora, e Ctrl+T de novo, em qualquer uma das janelas, ou outro clique duplo no visor a fecha. A fita anota cada passo à medida que você o dá, em colunas como no papel de uma calculadora com impressora: cada número com seu operador ou sua função, os resultados depois de = em negrito, as teclas de memória, as mensagens de erro e uma linha onde Limpar recomeça; cada execução da calculadora começa com sua data e hora. A fita fica ao lado da calculadora quando esta se move, se amplia ou se estende, até que você a mova para outro lugar. Você pode continuar digitando na calculadora enquanto ela está aberta. Clique na fita para selecionar e copiar linhas (Ctrl+A, Ctrl+C); ali Ctrl+S a salva como arquivo de texto ou CSV, e Ctrl+P a imprime, também em um arquivo PDF; um clique direito nela oferece Copiar, Selecionar tudo, Salvar como, Imprimir e Limpar fita. As últimas 1&#xa0;000 linhas são mantidas entre as execuções, em tabulocalc/tape.txt na sua pasta de estado (normalmente ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Salvar a fita como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>fita</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>a fita</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Limpar fita</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
     </message>
 </context>
 <context>

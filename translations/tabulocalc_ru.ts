@@ -253,6 +253,10 @@
         <source>Right Click for Menu</source>
         <translation>Меню — по щелчку правой кнопкой</translation>
     </message>
+    <message>
+        <source>Right Click for Menu, Double Click for Tape</source>
+        <translation>Меню — по щелчку правой кнопкой, лента — по двойному щелчку</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::TInstructions</name>
@@ -378,14 +382,33 @@
         <translation>  Немного попрактикуйтесь и попробуйте разные действия: так быстрее всего освоить калькулятор.</translation>
     </message>
     <message>
-        <source>  Ctrl+T opens the tape beside the calculator, and Ctrl+T again, in either window, closes it. The tape writes down every step as you take it: each number with its operator or function, the results after =, the memory keys, error messages, and a dashed line where Clear starts again. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); a right click there offers Copy, Select All and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
-        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
-        <translation>  Ctrl+T открывает ленту рядом с калькулятором, а повторное нажатие Ctrl+T в любом из двух окон закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете: каждое число с его оператором или функцией, результаты после =, клавиши памяти, сообщения об ошибках и пунктирную линию там, где «Очистить» начинает всё сначала. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); щелчок правой кнопкой там предлагает «Копировать», «Выделить всё» и «Очистить ленту». Последние 1000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
-    </message>
-    <message>
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Плюс (или Ctrl+=) увеличивает весь калькулятор на один шаг, вплоть до четырёхкратного размера, если на экране хватает места, а Ctrl+Минус уменьшает его на шаг; Ctrl+0 возвращает обычный размер. Ctrl с колёсиком мыши над калькулятором делает то же самое. Эта инструкция и лента растут вместе с ним, и в следующий раз калькулятор запустится того же размера.</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Ctrl+T или двойной щелчок по дисплею открывает ленту рядом с калькулятором, а повторное нажатие Ctrl+T в любом из двух окон или ещё один двойной щелчок по дисплею закрывает её. Лента записывает каждый шаг по мере того, как вы его делаете, столбцами, как на бумаге печатающего калькулятора: каждое число с его оператором или функцией, результаты после = жирным шрифтом, клавиши памяти, сообщения об ошибках и черту там, где «Очистить» начинает всё сначала; каждый запуск калькулятора начинается с даты и времени. Лента остаётся рядом с калькулятором, когда он перемещается, увеличивается или расширяется, пока вы не переместите её в другое место. Пока лента открыта, можно продолжать вводить в калькулятор. Щёлкните в ленте, чтобы выделить и скопировать строки (Ctrl+A, Ctrl+C); там Ctrl+S сохраняет её как текстовый файл или файл CSV, а Ctrl+P печатает её, в том числе в файл PDF; щелчок правой кнопкой там предлагает «Копировать», «Выделить всё», «Сохранить как», «Печать» и «Очистить ленту». Последние 1000 строк сохраняются между запусками, в tabulocalc/tape.txt в вашей папке состояния (обычно ~/.local/state).</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapeExport</name>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Сохранить ленту как</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>tape</source>
+        <translation>лента</translation>
     </message>
 </context>
 <context>
@@ -393,6 +416,21 @@
     <message>
         <source>the tape</source>
         <translation>ленту</translation>
+    </message>
+</context>
+<context>
+    <name>tabulo::TapePaper</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
     </message>
 </context>
 <context>
@@ -412,6 +450,14 @@
     <message>
         <source>Clear Tape</source>
         <translation>Очистить ленту</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
     </message>
 </context>
 <context>

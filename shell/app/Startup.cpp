@@ -102,7 +102,7 @@ Program::~Program()
     Engine.SetTape(nullptr);
 }
 
-void StartProgram(Program& program)
+void StartProgram(Program& program, bool showTape)
 {
     // Qt makes the window class (X11 WM_CLASS) of the application name.
     QCoreApplication::setApplicationName(QLatin1String(ApplicationId));
@@ -111,8 +111,11 @@ void StartProgram(Program& program)
 
     program.Language = InstallUserLanguage();
     InstallAccessibility();
-    program.TapeFileAndWindow =
-        std::make_unique<TapeKeeper>(program.Tape, WindowKey(Action::SwitchTape));
+    // The Tape window's own actions take the main window's road too.
+    program.TapeFileAndWindow = std::make_unique<TapeKeeper>(
+        program.Tape, TapeKeys{WindowKey(Action::SwitchTape), TapeWindowKey(Action::SaveTape),
+                               TapeWindowKey(Action::PrintTape)},
+        [&program](Action action) { program.Calcul->Perform(action); });
     TapeKeeper& tape = *program.TapeFileAndWindow;
     SecondaryWindows windows;
     // Built when the menu first opens them, after the main window.
@@ -162,9 +165,9 @@ void StartProgram(Program& program)
     QFontMetrics(KeyCaptionFont()).height();
     QFontMetrics(PanelFont()).height();
     calcul.show();
-    new AfterFirstPaint(calcul, [&calcul, &tape, scheme] {
+    new AfterFirstPaint(calcul, [&calcul, &tape, scheme, showTape] {
         Guard([&] {
-            tape.ShowIfShownAtLastClose(calcul);
+            tape.ShowAtStart(calcul, showTape);
             scheme->Ask();
         });
     });

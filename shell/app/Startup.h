@@ -37,6 +37,8 @@ struct Program {
 // its settings loaded, its keyboard filter, the end of the session and the
 // save at an exit without a close, then the window shown; the Tape window
 // comes back after the first paint when it was shown at the last close.
-void StartProgram(Program& program);
+// `showTape`: the Tape window shown after the first paint in any case (the
+// command line's --tape).
+void StartProgram(Program& program, bool showTape = false);
 
 }  // namespace tabulo

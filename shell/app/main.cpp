@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     const QByteArray platform = tabulo::ChoosePlatformFromEnvironment();
     if (!platform.isEmpty())
@@ -16,10 +17,19 @@ int main(int, char** argv)
     // work of the whole calculator. The desktop's scale still applies, and
     // an explicitly chosen platform theme (QT_QPA_PLATFORMTHEME) still loads.
     QGuiApplication::setDesktopSettingsAware(false);
-    // The program takes no arguments: Qt is not given any to interpret.
-    int argc = 1;
-    QApplication application(argc, argv);
+    // The program's own options alone: Qt is given none to interpret.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption tape(QStringLiteral("tape"),
+                                  QStringLiteral("Show the tape beside the calculator."));
+    parser.addOption(tape);
+    // Anything else is ignored, as the program has always done.
+    parser.parse(arguments);
     tabulo::Program program;
-    tabulo::StartProgram(program);
+    tabulo::StartProgram(program, parser.isSet(tape));
     return application.exec();
 }

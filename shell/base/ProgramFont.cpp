@@ -3,13 +3,27 @@
 
 namespace tabulo {
 
-QFont ProgramFont(int pixels, bool bold)
+namespace {
+
+QFont FontOf(const QString& family, QFont::StyleHint fallback, int pixels, bool bold)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font(family);
+    font.setStyleHint(fallback);
     font.setBold(bold);
     font.setPixelSize(pixels);
     return font;
+}
+
+}  // namespace
+
+QFont ProgramFont(int pixels, bool bold)
+{
+    return FontOf(QStringLiteral("DejaVu Sans"), QFont::SansSerif, pixels, bold);
+}
+
+QFont ProgramMonospaceFont(int pixels, bool bold)
+{
+    return FontOf(QStringLiteral("DejaVu Sans Mono"), QFont::Monospace, pixels, bold);
 }
 
 }  // namespace tabulo

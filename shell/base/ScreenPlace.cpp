@@ -95,47 +95,117 @@ QRect StoredPlaceOnScreens(const QRect& stored, const QSize& frame, const QSize&
     return QRect(PlaceOnScreens(QRect(corner, inner + frame), availableAreas), inner);
 }
 
-QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& minimum,
-                  const QRect& screen)
+namespace {
+
+// The room on one side of the main window's frame, the whole screen's length
+// along it, and where a window of `frameSize` would stand in it `distance`
+// away, `along` from the frame's top or left, before it slides along that
+// side.
+struct SideRoom {
+    QRect Room;
+    QPoint Start;
+};
+
+SideRoom RoomBeside(const QRect& main, Docking::Side side, int distance, int along,
+                    const QSize& frameSize, const QRect& screen)
 {
-    // Between the two frames.
-    constexpr int Gap = 8;
-    const QPoint right(mainFrame.right() + 1 + Gap, mainFrame.top());
+    switch (side) {
+    case Docking::Side::Right:
+        return {QRect(QPoint(main.right() + 1 + distance, screen.top()), screen.bottomRight()),
+                {main.right() + 1 + distance, main.top() + along}};
+    case Docking::Side::Left:
+        return {QRect(screen.topLeft(), QPoint(main.left() - 1 - distance, screen.bottom())),
+                {main.left() - distance - frameSize.width(), main.top() + along}};
+    case Docking::Side::Below:
+        return {QRect(QPoint(screen.left(), main.bottom() + 1 + distance), screen.bottomRight()),
+                {main.left() + along, main.bottom() + 1 + distance}};
+    case Docking::Side::Above: break;
+    }
+    return {QRect(screen.topLeft(), QPoint(screen.right(), main.top() - 1 - distance)),
+            {main.left() + along, main.top() - distance - frameSize.height()}};
+}
+
+// The sides in the order a window opens on them.
+constexpr Docking::Side Sides[] = {Docking::Side::Right, Docking::Side::Left,
+                                   Docking::Side::Below, Docking::Side::Above};
+
+bool Holds(const QRect& room, const QSize& size)
+{
+    return room.width() >= size.width() && room.height() >= size.height();
+}
+
+QPoint Slid(const SideRoom& side, const QSize& size)
+{
+    return NearestFullyOn(QRect(side.Start, size), {side.Room});
+}
+
+}  // namespace
+
+QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& minimum,
+                  const QRect& screen, int gap)
+{
+    const QPoint right(mainFrame.right() + 1 + gap, mainFrame.top());
     if (screen.isEmpty())
         return QRect(right, frameSize);
-    // The room on each side, the whole screen's length along it, and where
-    // the window would stand in it before it slides along that side.
-    const struct {
-        QRect Room;
-        QPoint Start;
-    } sides[] = {
-        {QRect(QPoint(right.x(), screen.top()), screen.bottomRight()), right},
-        {QRect(screen.topLeft(), QPoint(mainFrame.left() - 1 - Gap, screen.bottom())),
-         {mainFrame.left() - Gap - frameSize.width(), mainFrame.top()}},
-        {QRect(QPoint(screen.left(), mainFrame.bottom() + 1 + Gap), screen.bottomRight()),
-         {mainFrame.left(), mainFrame.bottom() + 1 + Gap}},
-        {QRect(screen.topLeft(), QPoint(screen.right(), mainFrame.top() - 1 - Gap)),
-         {mainFrame.left(), mainFrame.top() - Gap - frameSize.height()}},
-    };
-    const auto slid = [](const QPoint& start, const QSize& size, const QRect& room) {
-        return NearestFullyOn(QRect(start, size), {room});
-    };
-    for (const auto& side : sides) {
-        if (side.Room.width() >= frameSize.width() && side.Room.height() >= frameSize.height())
-            return QRect(slid(side.Start, frameSize, side.Room), frameSize);
+    for (const Docking::Side side : Sides) {
+        const SideRoom room = RoomBeside(mainFrame, side, gap, 0, frameSize, screen);
+        if (Holds(room.Room, frameSize))
+            return QRect(Slid(room, frameSize), frameSize);
     }
     // No side holds the whole window: the roomiest, the window made smaller.
     QRect best;
-    for (const auto& side : sides) {
-        const QSize size = frameSize.boundedTo(side.Room.size());
+    for (const Docking::Side side : Sides) {
+        const QSize size = frameSize.boundedTo(
+            RoomBeside(mainFrame, side, gap, 0, frameSize, screen).Room.size());
+        // Where the smaller window starts on that side.
+        const SideRoom room = RoomBeside(mainFrame, side, gap, 0, size, screen);
         if (size.width() >= minimum.width() && size.height() >= minimum.height() &&
             size.width() * size.height() > best.width() * best.height())
-            best = QRect(slid(side.Start, size, side.Room), size);
+            best = QRect(Slid(room, size), size);
     }
     if (!best.isEmpty())
         return best;
     // Too small a screen for both: over the main window, but on the screen.
     return QRect(NearestFullyOn(QRect(right, frameSize), {screen}), frameSize);
+}
+
+std::optional<Docking> DockedBeside(const QRect& mainFrame, const QRect& frame, int gap)
+{
+    const bool besideRows = frame.top() <= mainFrame.bottom() && frame.bottom() >= mainFrame.top();
+    const bool besideColumns =
+        frame.left() <= mainFrame.right() && frame.right() >= mainFrame.left();
+    const struct {
+        Docking::Side Where;
+        bool Shares;
+        int Distance;
+        int Along;
+    } sides[] = {
+        {Docking::Side::Right, besideRows, frame.left() - mainFrame.right() - 1,
+         frame.top() - mainFrame.top()},
+        {Docking::Side::Left, besideRows, mainFrame.left() - frame.right() - 1,
+         frame.top() - mainFrame.top()},
+        {Docking::Side::Below, besideColumns, frame.top() - mainFrame.bottom() - 1,
+         frame.left() - mainFrame.left()},
+        {Docking::Side::Above, besideColumns, mainFrame.top() - frame.bottom() - 1,
+         frame.left() - mainFrame.left()},
+    };
+    for (const auto& side : sides) {
+        if (side.Shares && side.Distance >= 0 && side.Distance <= gap)
+            return Docking{side.Where, side.Distance, side.Along};
+    }
+    return std::nullopt;
+}
+
+QRect FollowBeside(const QRect& mainFrame, const Docking& docking, const QSize& frameSize,
+                   const QSize& minimum, const QRect& screen, int gap)
+{
+    const SideRoom side = RoomBeside(mainFrame, docking.Where, docking.Distance, docking.Along,
+                                     frameSize, screen);
+    if (screen.isEmpty())
+        return QRect(side.Start, frameSize);
+    if (Holds(side.Room, frameSize))
+        return QRect(Slid(side, frameSize), frameSize);
+    return PlaceBeside(mainFrame, frameSize, minimum, screen, gap);
 }
 
 }  // namespace tabulo

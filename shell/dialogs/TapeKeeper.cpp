@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TapeKeeper.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
 
 #include "Tape.h"
 #include "base/ErrorReport.h"
+#include "dialogs/TapeExport.h"
+#include "dialogs/TapePrint.h"
 #include "dialogs/TapeWindow.h"
 
 namespace tabulo {
 
-TapeKeeper::TapeKeeper(Tape& tape, QKeySequence switchKey)
-    : m_tape(tape), m_file(tape), m_switchKey(std::move(switchKey))
+TapeKeeper::TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform)
+    : m_tape(tape), m_file(tape), m_keys(std::move(keys)), m_perform(std::move(perform))
 {
+    m_tape.SetRunHeading([] { return TapeDateLine(QDateTime::currentDateTime()); });
 }
 
 TapeKeeper::~TapeKeeper() = default;
@@ -22,7 +26,9 @@ TapeWindow& TapeKeeper::BuiltWindow()
 {
     if (!m_window) {
         m_file.Load();
-        m_window = std::make_unique<TapeWindow>(m_tape, m_switchKey, m_zoom);
+        m_window = std::make_unique<TapeWindow>(m_tape, m_keys, m_zoom);
+        QObject::connect(m_window.get(), &TapeWindow::Asked, m_window.get(),
+                         [this](Action action) { m_perform(action); });
         if (const std::optional<QRect>& place = StoredState().Place)
             m_window->SetPlace(*place);
     }
@@ -31,9 +37,29 @@ TapeWindow& TapeKeeper::BuiltWindow()
 
 const TapeWindowState& TapeKeeper::StoredState()
 {
-    if (!m_stored)
+    if (!m_stored) {
         m_stored = LoadTapeWindowState();
+        m_saveFolder = m_stored->SaveFolder;
+    }
     return *m_stored;
+}
+
+void TapeKeeper::SaveAs(QWidget& mainWindow)
+{
+    m_file.Load();
+    StoredState();
+    SaveTapeAs(DialogParent(mainWindow), m_tape.Lines(), m_saveFolder);
+}
+
+void TapeKeeper::Print(QWidget& mainWindow)
+{
+    m_file.Load();
+    PrintTape(DialogParent(mainWindow), m_tape.Lines());
+}
+
+QWidget& TapeKeeper::DialogParent(QWidget& mainWindow) const
+{
+    return m_window && m_window->IsShown() ? *m_window : mainWindow;
 }
 
 void TapeKeeper::SetZoom(Zoom zoom)
@@ -41,6 +67,12 @@ void TapeKeeper::SetZoom(Zoom zoom)
     m_zoom = zoom;
     if (m_window)
         m_window->SetZoom(zoom);
+}
+
+void TapeKeeper::MainWindowMoved()
+{
+    if (m_window)
+        m_window->FollowMainWindow();
 }
 
 void TapeKeeper::Switch(const QWidget& mainWindow)
@@ -51,17 +83,19 @@ void TapeKeeper::Switch(const QWidget& mainWindow)
         BuiltWindow().ShowBeside(mainWindow);
 }
 
-void TapeKeeper::ShowIfShownAtLastClose(const QWidget& mainWindow)
+void TapeKeeper::ShowAtStart(const QWidget& mainWindow, bool asked)
 {
-    if (StoredState().Shown && !(m_window && m_window->IsShown()))
+    if ((asked || StoredState().Shown) && !(m_window && m_window->IsShown()))
         BuiltWindow().ShowBeside(mainWindow);
 }
 
 std::optional<TapeWindowState> TapeKeeper::WindowState() const
 {
-    if (!m_window)
+    // Nothing read, nothing changed: a run without the tape touches no file.
+    if (!m_stored)
         return std::nullopt;
-    return TapeWindowState{m_window->Place(), m_window->IsShown()};
+    return m_window ? TapeWindowState{m_window->Place(), m_window->IsShown(), m_saveFolder}
+                    : TapeWindowState{m_stored->Place, m_stored->Shown, m_saveFolder};
 }
 
 void TapeKeeper::WriteWindowState(const std::optional<TapeWindowState>& state)

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "Action.h"
 #include "base/Zoom.h"
+#include "dialogs/TapeWindow.h"
 #include "settings/TapeFile.h"
 #include "settings/TapeWindowState.h"
 
@@ -15,23 +19,24 @@ class QWidget;
 namespace tabulo {
 
 class Tape;
-class TapeWindow;
 
 // The tape's file and its window, at no cost until they are first needed:
 // the file is read when the window is first shown or at the close, and the
 // window is built when first shown.
 class TapeKeeper {
 public:
-    // The tape outlives the keeper; `switchKey` shows and hides the window.
-    TapeKeeper(Tape& tape, QKeySequence switchKey);
+    // The tape outlives the keeper; `keys` are the main window's for the
+    // tape, which the window takes too.
+    // The window's own actions go to `perform`, the main window's Perform.
+    TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform);
     ~TapeKeeper();
 
     // Ctrl+T: shows the window beside the main window, without the focus,
     // or hides it when it is shown.
     void Switch(const QWidget& mainWindow);
     // After the main window's first paint: the window again when it was
-    // shown at the last close.
-    void ShowIfShownAtLastClose(const QWidget& mainWindow);
+    // shown at the last close, or when the start asked for it (`asked`).
+    void ShowAtStart(const QWidget& mainWindow, bool asked);
     // The tape and the window's place written, when they changed. At the
     // close a fault shows the error box the first time only; it never stops
     // the close. Quietly, where nobody is there to answer a box (the end of
@@ -44,6 +49,17 @@ public:
     // as last noted; without a box.
     void SaveWithoutWindow();
 
+    // Save As… of the whole tape, over the Tape window when it is shown,
+    // else over the main window, at the folder of the last Save As of any
+    // run.
+    void SaveAs(QWidget& mainWindow);
+    // Print… of the whole tape, over the same window.
+    void Print(QWidget& mainWindow);
+
+    // The main window moved or changed its size: a window docked beside it
+    // follows.
+    void MainWindowMoved();
+
     // The window's text follows the main window's zoom.
     void SetZoom(Zoom zoom);
 
@@ -52,6 +68,7 @@ public:
 
 private:
     TapeWindow& BuiltWindow();
+    QWidget& DialogParent(QWidget& mainWindow) const;
     // The state as stored, read the first time it is needed.
     const TapeWindowState& StoredState();
     // The window's state now; none before it was built.
@@ -64,11 +81,13 @@ private:
 
     Tape& m_tape;
     TapeFile m_file;
-    QKeySequence m_switchKey;
+    TapeKeys m_keys;
+    std::function<void(Action)> m_perform;
     std::unique_ptr<TapeWindow> m_window;
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
     std::optional<TapeWindowState> m_noted;
+    QString m_saveFolder;  // as stored until a Save As picks another
     bool m_faultReported = false;
     Zoom m_zoom;
 };

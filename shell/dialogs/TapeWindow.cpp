@@ -2,7 +2,7 @@
 #include "dialogs/TapeWindow.h"
 
 #include <QContextMenuEvent>
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -18,7 +19,9 @@
 #include <algorithm>
 
 #include "base/ErrorReport.h"
+#include "base/ProgramFont.h"
 #include "base/ScreenPlace.h"
+#include "dialogs/TapePaper.h"
 
 namespace tabulo {
 namespace {
@@ -26,10 +29,16 @@ namespace {
 // The window's object name, and its title and name for screen readers
 // before translation.
 const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
-constexpr QSize FirstSize(220, 300);
+// The text's pixel size at 100 %, and the window's first height: about
+// twenty lines.
+constexpr int FontPixels = 12;
+constexpr int FirstHeight = 300;
 // A few characters of a line and a few lines, with the scroll bar: less
 // would hide what the window is for.
 constexpr QSize MinimumSize(120, 90);
+// How long after a move to follow the main window the window manager's
+// reports of earlier places may still come, in milliseconds.
+constexpr qint64 FollowSettle = 500;
 
 // The tape's text, copied as plain text alone: a spreadsheet or an editor
 // pasting it gets the lines, not a formatted fragment.
@@ -56,18 +65,20 @@ protected:
     }
 };
 
-QString JoinedLines(const std::deque<std::string>& lines)
+// A result's line set apart, or a step's as the others.
+void SetLineFormat(QTextBlock block, bool result)
 {
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontWeight(result ? QFont::Bold : QFont::Normal);
+    cursor.mergeCharFormat(format);
 }
 
 }  // namespace
 
-TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
-    : QWidget(nullptr, Qt::Window), m_tape(tape)
+TapeWindow::TapeWindow(Tape& tape, const TapeKeys& keys, Zoom zoom)
+    : QWidget(nullptr, Qt::Window), m_tape(tape), m_keys(keys)
 {
     setObjectName(QLatin1String(TapeName));
     const QString title = tr(TapeName);
@@ -96,7 +107,7 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
     layout->addWidget(m_text);
     setFocusProxy(m_text);
     setMinimumSize(MinimumSize);
-    resize(FirstSize);
+    resize(FirstSize(zoom));
 
     QScrollBar* bar = m_text->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
@@ -105,8 +116,14 @@ TapeWindow::TapeWindow(Tape& tape, const QKeySequence& switchKey, Zoom zoom)
         if (m_followNewest)
             bar->setValue(maximum);
     });
-    auto* hide = new QShortcut(switchKey, this);
+    auto* hide = new QShortcut(keys.Switch, this);
     connect(hide, &QShortcut::activated, this, [this] { Guard([this] { close(); }); });
+    for (const auto& [key, click] : {std::pair(keys.SaveAs, &TapeWindow::SaveAsClick),
+                                     std::pair(keys.Print, &TapeWindow::PrintClick)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, click = click] { Guard([&] { (this->*click)(); }); });
+    }
 
     LinesReset();
     m_tape.SetView(this);
@@ -119,18 +136,27 @@ TapeWindow::~TapeWindow()
 
 void TapeWindow::SetZoom(Zoom zoom)
 {
+    m_zoom = zoom;
     // Digits of one width, so that the numbers of a column line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * zoom.Percent() / 100);
-    else
-        font.setPixelSize(zoom.FontPixels(font.pixelSize()));
-    m_text->setFont(font);
+    m_text->setFont(ProgramMonospaceFont(zoom.FontPixels(FontPixels), false));
+}
+
+QSize TapeWindow::FirstSize(Zoom zoom) const
+{
+    // A whole line of columns beside the scroll bar, so that the longest
+    // number never wraps.
+    const QFontMetrics metrics(ProgramMonospaceFont(zoom.FontPixels(FontPixels), true));
+    const int margins = 2 * (static_cast<int>(m_text->document()->documentMargin()) +
+                             m_text->frameWidth()) +
+                        m_text->verticalScrollBar()->sizeHint().width();
+    return QSize(metrics.horizontalAdvance(QString(PaperWidth + 1, QLatin1Char('0'))) + margins,
+                 zoom.Length(FirstHeight));
 }
 
 void TapeWindow::ShowBeside(const QWidget& mainWindow)
 {
     const QRect mainFrame = mainWindow.frameGeometry();
+    m_mainWindow = &mainWindow;
     if (!m_placed) {
         m_placed = true;
         m_beside = mainFrame;
@@ -153,7 +179,7 @@ void TapeWindow::FitFrame(const QSize& frame)
     QRect place;
     if (m_beside) {
         const QRect beside = PlaceBeside(*m_beside, m_asked.size() + frame,
-                                         minimumSize() + frame, m_besideScreen);
+                                         minimumSize() + frame, m_besideScreen, Gap());
         place = QRect(beside.topLeft(), beside.size() - frame);
     } else {
         // A stored place, or one left on a screen unplugged since, by the
@@ -164,19 +190,58 @@ void TapeWindow::FitFrame(const QSize& frame)
         move(place.topLeft());
     if (place.size() != size())
         resize(place.size());
+    Redock(QRect(place.topLeft(), place.size() + frame));
+}
+
+void TapeWindow::Redock(const QRect& frame)
+{
+    m_docking.reset();
+    if (m_mainWindow)
+        m_docking = DockedBeside(m_mainWindow->frameGeometry(), frame, Gap());
+}
+
+void TapeWindow::FollowMainWindow()
+{
+    if (!m_docking || !m_mainWindow || !IsShown())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QScreen* screen = m_mainWindow->screen();
+    const QRect place =
+        FollowBeside(m_mainWindow->frameGeometry(), *m_docking, frameGeometry().size(),
+                     minimumSize() + frame, screen ? screen->availableGeometry() : QRect(), Gap());
+    if (place.topLeft() != pos()) {
+        m_followedTo = place.topLeft();
+        m_followClock.start();
+        move(place.topLeft());
+    }
+    if (place.size() - frame != size())
+        resize(place.size() - frame);
+    Redock(place);
 }
 
 void TapeWindow::moveEvent(QMoveEvent* event)
 {
     Guard([this] {
         const QSize frame = frameGeometry().size() - size();
-        if (!m_framePending || frame.isNull())
+        if (m_framePending && !frame.isNull()) {
+            m_framePending = false;
+            FitFrame(frame);
+            // Beside the main window only at the first showing: after it,
+            // the place is the user's.
+            m_beside.reset();
             return;
-        m_framePending = false;
-        FitFrame(frame);
-        // Beside the main window only at the first showing: after it, the
-        // place is the user's.
-        m_beside.reset();
+        }
+        // Its own moves after the main window's keep the docking, and so do
+        // the window manager's late reports of the places on the way; any
+        // other move is the user's, and docks it where it ends edge to edge.
+        if (m_followedTo && (m_followedTo == pos() || m_followClock.elapsed() < FollowSettle)) {
+            if (m_followedTo == pos())
+                m_followedTo.reset();
+            return;
+        }
+        m_followedTo.reset();
+        if (IsShown())
+            Redock(frameGeometry());
     });
     QWidget::moveEvent(event);
 }
@@ -231,26 +296,41 @@ void TapeWindow::PopupMenu(const QPoint& globalPosition)
     entry(QT_TR_NOOP("Select All"), &TapeWindow::SelectAllClick)
         ->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
+    entry(QT_TR_NOOP("Save As…"), &TapeWindow::SaveAsClick)->setShortcut(m_keys.SaveAs);
+    entry(QT_TR_NOOP("Print…"), &TapeWindow::PrintClick)->setShortcut(m_keys.Print);
+    menu.addSeparator();
     entry(QT_TR_NOOP("Clear Tape"), &TapeWindow::ClearTapeClick);
     menu.exec(globalPosition);
 }
 
 void TapeWindow::LineAdded(const std::string& line)
 {
-    m_text->appendPlainText(QString::fromStdString(line));
+    const PaperLine shown = ShownLine(line);
+    m_text->appendPlainText(shown.Text);
+    SetLineFormat(m_text->document()->lastBlock(), shown.Result);
 }
 
 void TapeWindow::LineChanged(std::size_t fromEnd, const std::string& line)
 {
     const int number = m_text->blockCount() - 1 - static_cast<int>(fromEnd);
+    const PaperLine shown = ShownLine(line);
     QTextCursor cursor(m_text->document()->findBlockByNumber(number));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(QString::fromStdString(line));
+    cursor.insertText(shown.Text);
+    SetLineFormat(cursor.block(), shown.Result);
 }
 
 void TapeWindow::LinesReset()
 {
-    m_text->setPlainText(JoinedLines(m_tape.Lines()));
+    QString text = PaperText(m_tape.Lines());
+    text.chop(1);
+    m_text->setPlainText(text);
+    QTextBlock block = m_text->document()->firstBlock();
+    for (const std::string& line : m_tape.Lines()) {
+        if (ShownLine(line).Result)
+            SetLineFormat(block, true);
+        block = block.next();
+    }
     m_followNewest = true;
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
 }

@@ -55,6 +55,13 @@ const WindowKeyRow WindowKeys[] = {
     {Qt::Key_T, Qt::ControlModifier, A::SwitchTape},
 };
 
+// The Tape window's own keys: in the main window the key codes go to the
+// calculator whatever the modifiers (Ctrl+S squares, Ctrl+P enters pi).
+const WindowKeyRow TapeWindowKeys[] = {
+    {Qt::Key_S, Qt::ControlModifier, A::SaveTape},
+    {Qt::Key_P, Qt::ControlModifier, A::PrintTape},
+};
+
 // The zoom keys, with Control and without Alt or Meta: Shift may be needed for "+"
 // and, on some layouts, for the digits; the keypad's count too.
 const std::pair<int, Action> ZoomKeys[] = {
@@ -277,13 +284,24 @@ std::vector<KeyStep> RouteKey(const KeyInput& input)
     return steps;
 }
 
-QKeySequence WindowKey(Action action)
+template <std::size_t N>
+QKeySequence FirstKey(const WindowKeyRow (&rows)[N], Action action)
 {
-    for (const WindowKeyRow& row : WindowKeys) {
+    for (const WindowKeyRow& row : rows) {
         if (row.Performs == action)
             return QKeySequence(row.Modifiers | row.Key);
     }
     return QKeySequence();
+}
+
+QKeySequence WindowKey(Action action)
+{
+    return FirstKey(WindowKeys, action);
+}
+
+QKeySequence TapeWindowKey(Action action)
+{
+    return FirstKey(TapeWindowKeys, action);
 }
 
 QStringList KeyNames(Action action)

@@ -60,6 +60,9 @@ std::vector<KeyStep> RouteKey(const KeyInput& input);
 // The first key of the window's own (copy, paste, the tape) that does the
 // action, for another window to take the same key; empty for none.
 QKeySequence WindowKey(Action action);
+// The key of the Tape window that does the action (Save As…, Print…), which the
+// main window leaves to the calculator; empty for none.
+QKeySequence TapeWindowKey(Action action);
 
 // The keyboard keys that carry out an action, as a screen reader names them
 // ("7", "Q", "F6", "Enter", ...), in the order the routes take them; empty

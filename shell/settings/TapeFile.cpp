@@ -66,7 +66,22 @@ std::string MergedText(std::vector<std::string> lines, const Tape& tape, bool se
     return text;
 }
 
+const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
 }  // namespace
+
+std::string TapeDateLine(const QDateTime& time)
+{
+    return time.toString(DateFormat).toStdString();
+}
+
+QDateTime TapeLineDate(const std::string& line)
+{
+    // The format's own length first: Qt's parser takes one-figure fields.
+    if (line.size() != static_cast<std::size_t>(DateFormat.size()))
+        return QDateTime();
+    return QDateTime::fromString(QString::fromStdString(line), DateFormat);
+}
 
 TapeFile::TapeFile(Tape& tape, QString path) : m_tape(tape), m_path(std::move(path))
 {

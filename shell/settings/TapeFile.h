@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstddef>
@@ -10,7 +11,14 @@ namespace tabulo {
 
 class Tape;
 
-// The tape kept between runs: UTF-8, one tape line per line, read when it is
+// The line before each run's first (Tape::SetRunHeading): its local date and
+// time in ISO 8601, to the minute: "2026-12-21 14:02".
+std::string TapeDateLine(const QDateTime& time);
+// The date and time of such a line; invalid for any other line.
+QDateTime TapeLineDate(const std::string& line);
+
+// The tape kept between runs: UTF-8, one tape line per line (a file of an
+// earlier version has no date lines, and reads the same), read when it is
 // first needed (the Tape window's first showing, or the close) and written
 // whole, as the settings file is (ReplaceStoredFile). Copies of the program
 // running at once share it: each save keeps what the file holds then and

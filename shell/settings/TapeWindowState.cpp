@@ -19,6 +19,7 @@ const QString Top = QStringLiteral("Top");
 const QString Width = QStringLiteral("Width");
 const QString Height = QStringLiteral("Height");
 const QString Shown = QStringLiteral("Shown");
+const QString SaveFolder = QStringLiteral("SaveFolder");
 
 }  // namespace
 
@@ -45,6 +46,7 @@ TapeWindowState LoadTapeWindowState()
     if (width > 0 && height > 0)
         state.Place = QRect(read(Left, -PlaceLimit), read(Top, -PlaceLimit), width, height);
     state.Shown = ini.ReadBool(Section, Shown, false);
+    state.SaveFolder = ini.ReadString(Section, SaveFolder, QString());
     return state;
 }
 
@@ -62,6 +64,8 @@ void SaveTapeWindowState(const TapeWindowState& state)
         ini.WriteInteger(Section, Height, state.Place->height());
     }
     ini.WriteBool(Section, Shown, state.Shown);
+    if (!state.SaveFolder.isEmpty())
+        ini.WriteString(Section, SaveFolder, state.SaveFolder);
     ini.UpdateFile();
 }
 

@@ -9,15 +9,17 @@
 namespace tabulo {
 
 // What the Tape window keeps between runs, beside the tape (ProgramStateFolder()):
-// where it was and whether it was shown at the close. The settings file
+// where it was, whether it was shown at the close, and the folder of its
+// last Save As. The settings file
 // knows nothing of it.
 struct TapeWindowState {
     std::optional<QRect> Place;  // the frame's place and the inner size
     bool Shown = false;
+    QString SaveFolder;          // where the last Save As wrote; empty for none
 
     bool operator==(const TapeWindowState& other) const
     {
-        return Place == other.Place && Shown == other.Shown;
+        return Place == other.Place && Shown == other.Shown && SaveFolder == other.SaveFolder;
     }
 };
 

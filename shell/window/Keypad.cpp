@@ -32,6 +32,9 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
     m_resultPanel->SetCaption(QLatin1String(FirstDisplayText));
     QObject::connect(m_mempanel, &BevelPanel::DoubleClicked, &window,
                      [perform] { Guard([&] { perform(Action::EchoOperator); }); });
+    // The tape within the mouse's reach, as Ctrl+T is the keyboard's.
+    QObject::connect(m_resultPanel, &BevelPanel::DoubleClicked, &window,
+                     [perform] { Guard([&] { perform(Action::SwitchTape); }); });
     QObject::connect(m_resultPanel, &BevelPanel::MiddleClicked, &window,
                      [perform] { Guard([&] { perform(Action::PasteSelection); }); });
 

@@ -16,6 +16,8 @@
 #include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
+#include "window/Bevel.h"
+#include "window/BevelPanel.h"
 #include "window/CalcMenu.h"
 #include "window/ClosePolicy.h"
 #include "window/DisplayClipboard.h"
@@ -36,6 +38,9 @@ namespace tabulo {
 namespace {
 
 const char* const MenuHint = QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu");
+// The display's, which tells its double click too.
+const char* const DisplayHint =
+    QT_TRANSLATE_NOOP("tabulo::TCalcul", "Right Click for Menu, Double Click for Tape");
 
 }  // namespace
 
@@ -99,6 +104,14 @@ void TCalcul::Perform(Action action)
     case Action::SwitchTape:
         if (m_tape)
             m_tape->Switch(*this);
+        return;
+    case Action::SaveTape:
+        if (m_tape)
+            m_tape->SaveAs(*this);
+        return;
+    case Action::PrintTape:
+        if (m_tape)
+            m_tape->Print(*this);
         return;
     case Action::ZoomIn: ZoomTo(m_options.Zoom.Larger()); return;
     case Action::ZoomOut: ZoomTo(m_options.Zoom.Smaller()); return;
@@ -175,6 +188,15 @@ void TCalcul::moveEvent(QMoveEvent* event)
 {
     Guard([this] { m_placement.Moved(); });
     QWidget::moveEvent(event);
+    if (m_tape)
+        Guard([this] { m_tape->MainWindowMoved(); });
+}
+
+void TCalcul::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_tape)
+        Guard([this] { m_tape->MainWindowMoved(); });
 }
 
 StoredSettings TCalcul::CurrentSettings() const
@@ -207,6 +229,8 @@ void TCalcul::SetOptions(const WindowOptions& options)
         KeepOnTop(options.AlwaysOnTop);
     if (!options.ShowHint)
         QToolTip::hideText();
+    // Without a hint of its own the display shows none with the switch off.
+    ResultPanel()->setToolTip(options.ShowHint ? tr(DisplayHint) : QString());
     if (rezoomed)
         m_keypad->SetZoom(options.Zoom);
     ShowLayout(options.Extended);

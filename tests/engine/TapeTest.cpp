@@ -138,6 +138,35 @@ TEST(Tape, EarlierRunsGoInFrontWithASeparatorBetweenRuns)
     EXPECT_EQ(Lines(separated), (std::vector<std::string>{"= 3", Separator, "4 +"}));
 }
 
+TEST(Tape, ARunsHeadingGoesBeforeItsFirstLineOnceAndAgainAfterAClear)
+{
+    Tape tape;
+    int headings = 0;
+    tape.SetRunHeading([&] { return "run " + std::to_string(++headings); });
+    tape.PutInFront({"1 +", "= 1"});
+    // The separator ends the earlier run's calculation: no heading for it.
+    tape.EndCalculation();
+    EXPECT_EQ(headings, 0);
+    tape.Operand("4", "+");
+    tape.ReplaceOperator("-");
+    tape.Operand("5", "=");
+    tape.Result("-1");
+    EXPECT_EQ(Lines(tape), (std::vector<std::string>{"1 +", "= 1", Separator, "run 1", "4 -",
+                                                     "5 =", "= -1"}));
+    EXPECT_EQ(tape.NewLines(), 4u) << "the heading is one of the lines the file lacks";
+    tape.Clear();
+    tape.EndCalculation();
+    tape.Note("CE");
+    EXPECT_EQ(Lines(tape), (std::vector<std::string>{"run 2", "CE"}));
+
+    // Lines of earlier runs put in front of a run that has begun.
+    Tape later;
+    later.SetRunHeading([] { return std::string("run"); });
+    later.Operand("4", "+");
+    later.PutInFront({"1 +"});
+    EXPECT_EQ(Lines(later), (std::vector<std::string>{"1 +", Separator, "run", "4 +"}));
+}
+
 TEST(Tape, EarlierRunsFillOnlyTheRoomLeft)
 {
     Tape tape;

@@ -8,6 +8,8 @@
 
 #include "dialogs/TAboutCalc.h"
 #include "dialogs/TInstructions.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 #include "settings/StoredSettings.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
@@ -157,6 +159,16 @@ void ProgramFixture::Stroke(int key, Qt::KeyboardModifiers modifiers, const QStr
 {
     Press(key, modifiers, text);
     Release(key, modifiers, text);
+}
+
+TapeWindow* ProgramFixture::ActiveTape()
+{
+    Stroke(Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
+    TapeWindow* tape = m_program.TapeFileAndWindow->Window();
+    if (!tape)
+        return nullptr;
+    tape->activateWindow();
+    return QTest::qWaitForWindowActive(tape) ? tape : nullptr;
 }
 
 void ProgramFixture::Type(const QString& characters)

@@ -19,6 +19,7 @@ class QWidget;
 namespace tabulo {
 
 class TCalcul;
+class TapeWindow;
 class KeyButton;
 
 // The real program under the offscreen platform: a fresh configuration
@@ -64,6 +65,10 @@ protected:
     // A left click in the middle of a control, through the window system.
     void Click(const QString& objectName);
     void RightClick(QWidget* widget, QPoint position);
+
+    // Ctrl+T, then the Tape window made the active window, as a click on it
+    // would; null when it did not come up.
+    TapeWindow* ActiveTape();
 
     // Lets a modal window be open without failing the test.
     void AllowModal(bool allow) { m_modalAllowed = allow; }

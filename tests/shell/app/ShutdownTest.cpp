@@ -25,6 +25,7 @@
 #include "EnvironmentValue.h"
 #include "FolderWritable.h"
 #include "settings/ProfileStorage.h"
+#include "settings/TapeFile.h"
 #include "window/TCalcul.h"
 
 // An exit without a close leaves the program's objects allocated, as Qt's
@@ -152,7 +153,10 @@ TEST_F(ShutdownTest, AnExitWithoutACloseWritesTheTapeAndTheTapeWindowsState)
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    // The run's date line, then its step.
+    const QList<QByteArray> tape = StateFile(StateFolder(), "tape.txt").split('\n');
+    EXPECT_TRUE(TapeLineDate(tape.value(0).toStdString()).isValid()) << tape.value(0).data();
+    EXPECT_EQ(tape.mid(1), (QList<QByteArray>{"4 +", ""}));
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=1\n"));
 }
 

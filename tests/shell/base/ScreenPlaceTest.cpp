@@ -129,11 +129,64 @@ TEST(PlaceBesideTest, OpensBesideTheMainWindowWhereTheScreenHoldsIt)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const QRect place = PlaceBeside(row.mainFrame, frame, minimum, screen);
+        const QRect place = PlaceBeside(row.mainFrame, frame, minimum, screen, 8);
         EXPECT_EQ(place, row.expected);
         EXPECT_TRUE(screen.contains(place));
         if (row.mainFrame != screen) {
             EXPECT_FALSE(place.intersects(row.mainFrame));
+        }
+    }
+}
+
+// The Tape window (200 × 300 with its frame) docked beside the main window
+// (150 × 170 at 100 %) on a screen of 1024 × 768, as the main window moves,
+// zooms or switches its layout; a gap of 8 between the frames.
+TEST(FollowBesideTest, ADockedWindowKeepsItsSideThroughMovesZoomsAndLayouts)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QSize minimum(122, 111);
+    constexpr int Gap = 8;
+    const struct {
+        const char* name;
+        QRect mainBefore;
+        QRect mainAfter;
+        QRect before;  // the window, with its frame
+        QRect after;
+    } rows[] = {
+        {"moved with the main window", {100, 100, 150, 170}, {300, 250, 150, 170},
+         {258, 100, 200, 300}, {458, 250, 200, 300}},
+        {"zoomed: pushed right by the wider window", {100, 100, 150, 170}, {100, 100, 300, 340},
+         {258, 100, 200, 300}, {408, 100, 200, 300}},
+        {"extended: taller, the side unchanged", {100, 100, 150, 170}, {100, 100, 150, 262},
+         {258, 100, 200, 300}, {258, 100, 200, 300}},
+        {"below, pushed down by the extended layout", {100, 100, 150, 170},
+         {100, 100, 150, 262}, {100, 278, 200, 300}, {100, 370, 200, 300}},
+        {"left, moved with it", {400, 100, 150, 170}, {500, 120, 150, 170}, {192, 100, 200, 300},
+         {292, 120, 200, 300}},
+        {"put edge to edge by the user, kept edge to edge", {100, 100, 150, 170},
+         {200, 100, 150, 170}, {250, 150, 200, 300}, {350, 150, 200, 300}},
+        {"slid up along the side at the screen's bottom", {100, 100, 150, 170},
+         {100, 590, 150, 170}, {258, 100, 200, 300}, {258, 468, 200, 300}},
+        {"to the left when zoomed at the screen's right edge", {700, 100, 150, 170},
+         {700, 100, 300, 340}, {858, 100, 200, 300}, {492, 100, 200, 300}},
+        {"below when zoomed across the whole width", {100, 100, 150, 170}, {0, 0, 1000, 340},
+         {258, 100, 200, 300}, {0, 348, 200, 300}},
+        {"moved away by the user: stays", {100, 100, 150, 170}, {300, 300, 150, 170},
+         {400, 100, 200, 300}, {400, 100, 200, 300}},
+        {"a corner's touch is no side: stays", {100, 100, 150, 170}, {300, 300, 150, 170},
+         {258, 278, 200, 300}, {258, 278, 200, 300}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<Docking> docking = DockedBeside(row.mainBefore, row.before, Gap);
+        const QRect after = docking ? FollowBeside(row.mainAfter, *docking, row.before.size(),
+                                                   minimum, screen, Gap)
+                                    : row.before;
+        EXPECT_EQ(after, row.after);
+        if (docking) {
+            EXPECT_FALSE(after.intersects(row.mainAfter)) << "never under the calculator";
+            EXPECT_TRUE(screen.contains(after));
+            EXPECT_TRUE(DockedBeside(row.mainAfter, after, Gap)) << "docked still";
         }
     }
 }

@@ -9,12 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <csignal>
+#include <functional>
 
 #include "CalculFixture.h"
 #include "dialogs/TapeKeeper.h"
@@ -33,17 +37,36 @@ TapeWindow* ShownTape(Program& program)
     return tape && tape->isVisible() ? tape : nullptr;
 }
 
-QString TapeText(Program& program)
-{
-    TapeWindow* tape = program.TapeFileAndWindow->Window();
-    return tape ? tape->Text()->toPlainText() : QString("(no tape window)");
-}
-
 QByteArray StateFile(const QString& folder, const char* name)
 {
     QFile file(folder + "/tabulocalc/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
+
+// The lines shown, without the spaces that set them in columns.
+QString TapeText(Program& program)
+{
+    TapeWindow* tape = program.TapeFileAndWindow->Window();
+    if (!tape)
+        return "(no tape window)";
+    QStringList lines;
+    for (const QString& line : tape->Text()->toPlainText().split('\n')) {
+        if (!QLocale().toDateTime(line, QLocale::ShortFormat).isValid())
+            lines << line.simplified();
+    }
+    return lines.join('\n');
+}
+
+// The file's lines without the runs' date lines.
+QByteArray UndatedTape(const QString& folder)
+{
+    QString text = QString::fromUtf8(StateFile(folder, "tape.txt"));
+    text.replace(QRegularExpression("(^|\n)\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\n"), "\\1");
+    return text.toUtf8();
+}
+
+const QString Rule(22, QChar(0x2500));
+
 
 TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
 {
@@ -65,7 +88,7 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     // The keys go on into the calculator, and the tape follows line by line.
     Type("23+/2=");
     EXPECT_EQ(TapeText(TheProgram()), "12 +\n7 =\n= 19\n23 ÷\n2 =\n= 11.5");
-    EXPECT_EQ(tape->Text()->document()->blockCount(), 6);
+    EXPECT_EQ(tape->Text()->document()->blockCount(), 7) << "the date, then the lines";
 
     // A screen reader finds a window named "Tape" with the lines as text.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tape);
@@ -77,7 +100,10 @@ TEST_F(TapeTest, CtrlTShowsTheTapeWithoutTheFocusAndHidesItAgain)
     ASSERT_NE(text->textInterface(), nullptr);
     int start = 0;
     int end = 0;
-    EXPECT_EQ(text->textInterface()->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+    const int secondLine = tape->Text()->document()->findBlockByNumber(2).position() + 3;
+    EXPECT_EQ(text->textInterface()
+                  ->textAtOffset(secondLine, QAccessible::LineBoundary, &start, &end)
+                  .simplified(),
               "7 =");
 
     Stroke(Qt::Key_T, Ctrl, "\x14");
@@ -131,14 +157,16 @@ TEST_F(TapeTest, CopySelectAllAndClearTape)
     ASSERT_NE(tape, nullptr);
     tape->SelectAllClick();
     tape->CopyClick();
-    EXPECT_EQ(QApplication::clipboard()->text(), "3 ×\n4 =\n= 12");
+    // The lines as shown, in their columns.
+    EXPECT_EQ(QApplication::clipboard()->text(), tape->Text()->toPlainText());
+    EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 4) << "the date and 3 lines";
     EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
     tape->ClearTapeClick();
     EXPECT_EQ(TapeText(TheProgram()), "");
     Type("1+");
     EXPECT_EQ(TapeText(TheProgram()), "1 +");
     Window().close();
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "1 +\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "1 +\n");
 }
 
 TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
@@ -149,7 +177,7 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     ASSERT_NE(tape, nullptr);
     tape->SetPlace(QRect(300, 200, 250, 320));
     Window().close();
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "7 +\n8 =\n= 15\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "7 +\n8 =\n= 15\n");
     EXPECT_EQ(StateFile(StateFolder(), "tape-window.ini"),
               "[Tape]\nLeft=300\nTop=200\nWidth=250\nHeight=320\nShown=1\n");
 
@@ -158,10 +186,87 @@ TEST_F(TapeTest, TheTapeAndItsWindowComeBackAtTheNextStart)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShownTape(next) != nullptr; }, 5000));
     ASSERT_NE(ShownTape(next), nullptr);
     EXPECT_EQ(ShownTape(next)->Place(), QRect(300, 200, 250, 320));
-    EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n------------");
+    EXPECT_EQ(TapeText(next), "7 +\n8 =\n= 15\n" + Rule);
     next.TapeFileAndWindow->Switch(*next.Calcul);
     next.Calcul->close();
     EXPECT_TRUE(StateFile(StateFolder(), "tape-window.ini").contains("Shown=0"));
+}
+
+TEST_F(TapeTest, EachRunBeginsWithItsDateInTheFileAndTheLocalesFormatInTheWindow)
+{
+    const auto minute = [] {
+        QDateTime now = QDateTime::currentDateTime();
+        return now.addSecs(-now.time().second()).addMSecs(-now.time().msec());
+    };
+    const QDateTime before = minute();
+    Type("1+");
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    ASSERT_NE(ShownTape(TheProgram()), nullptr);
+    Window().close();
+    const QDateTime after = minute();
+    const QList<QByteArray> first = StateFile(StateFolder(), "tape.txt").split('\n');
+    ASSERT_EQ(first.size(), 3);
+    const QDateTime date = QDateTime::fromString(first[0], "yyyy-MM-dd HH:mm");
+    EXPECT_TRUE(date >= before && date <= after) << first[0].toStdString();
+    EXPECT_EQ(first[1], "1 +");
+    EXPECT_EQ(TheProgram().TapeFileAndWindow->Window()->Text()->document()->firstBlock().text(),
+              QLocale().toString(date, QLocale::ShortFormat));
+
+    // The next run: its own date after the first run's lines, and both
+    // shown in the locale's format.
+    Program next;
+    StartProgram(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownTape(next) != nullptr; }, 5000));
+    next.Calcul->Perform(Action::Digit2);
+    next.Calcul->Perform(Action::Add);
+    const QStringList shown = ShownTape(next)->Text()->toPlainText().split('\n');
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], QLocale().toString(date, QLocale::ShortFormat));
+    EXPECT_EQ(shown[2], Rule);
+    EXPECT_TRUE(QLocale().toDateTime(shown[3], QLocale::ShortFormat).isValid()) << shown[3].toStdString();
+    next.Calcul->close();
+    const QList<QByteArray> both = StateFile(StateFolder(), "tape.txt").split('\n');
+    ASSERT_EQ(both.size(), 6);
+    EXPECT_EQ(both[2], "------------");
+    EXPECT_TRUE(QDateTime::fromString(both[3], "yyyy-MM-dd HH:mm").isValid());
+    EXPECT_EQ(both[4], "2 +");
+}
+
+TEST_F(TapeTest, ItStaysBesideTheCalculatorThroughZoomsLayoutsAndMovesUntilMovedAway)
+{
+    Window().move(40, 40);
+    Stroke(Qt::Key_T, Ctrl, "\x14");
+    TapeWindow* tape = ShownTape(TheProgram());
+    ASSERT_NE(tape, nullptr);
+    const auto gap = [&] { return tape->frameGeometry().left() - Window().frameGeometry().right() - 1; };
+    const int top = tape->y() - Window().y();
+    ASSERT_EQ(gap(), 8);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"zoomed in", [&] { Window().Perform(Action::ZoomIn); }},
+        {"zoomed in again", [&] { Window().Perform(Action::ZoomIn); }},
+        {"extended", [&] { Window().Perform(Action::SwitchLayout); }},
+        {"moved", [&] { Window().move(Window().pos() + QPoint(30, 20)); }},
+        {"zoomed back", [&] { Window().Perform(Action::ZoomReset); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.step();
+        QApplication::processEvents();
+        EXPECT_FALSE(tape->frameGeometry().intersects(Window().frameGeometry()));
+        EXPECT_EQ(gap(), 8);
+        EXPECT_EQ(tape->y() - Window().y(), top);
+    }
+    // Put away by the user: it stays there.
+    const QPoint away = tape->pos() + QPoint(60, 80);
+    tape->move(away);
+    QApplication::processEvents();
+    Window().move(Window().pos() + QPoint(10, 10));
+    Window().Perform(Action::ZoomIn);
+    QApplication::processEvents();
+    EXPECT_EQ(tape->pos(), away);
 }
 
 TEST_F(TapeTest, NeitherFileIsTouchedByAStartWithoutTheTape)
@@ -210,7 +315,7 @@ TEST_F(TapeTest, TheEndOfTheSessionWritesTheTapeWithoutABox)
     Type("4+");
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().isVisible(); }, 5000));
-    EXPECT_EQ(StateFile(StateFolder(), "tape.txt"), "4 +\n");
+    EXPECT_EQ(UndatedTape(StateFolder()), "4 +\n");
     EXPECT_TRUE(m_box.Texts().empty());
 }
 

@@ -68,6 +68,32 @@ TEST(TapeFile, ANewRunGoesBehindTheLastWithinTheLineLimit)
     EXPECT_EQ(lines.back(), "2 +");
 }
 
+TEST(TapeFile, DateLinesAreReadAndWrittenAsLinesAndUndatedFilesReadAsBefore)
+{
+    const QDateTime noon(QDate(2026, 12, 21), QTime(14, 2, 59));
+    EXPECT_EQ(TapeDateLine(noon), "2026-12-21 14:02");
+    EXPECT_EQ(TapeLineDate("2026-12-21 14:02"), noon.addSecs(-59));
+    for (const char* other : {"2026-1-21 14:02", "2026-12-21 14:02 ", "2026-13-21 14:02",
+                              "12 +", "= 2026", "------------", ""})
+        EXPECT_FALSE(TapeLineDate(other).isValid()) << other;
+
+    // A file of the last version without dates, then a dated run of
+    // another copy: every line as it was, and this run's after them.
+    TapeFolder folder;
+    const QByteArray before = "1 +\n= 1\n------------\n2026-12-20 09:15\n2 +\n";
+    folder.WriteTape(before);
+    Tape tape;
+    tape.SetRunHeading([] { return std::string("2026-12-21 14:02"); });
+    TapeFile file(tape);
+    file.Load();
+    EXPECT_EQ(Lines(tape.Lines().begin(), tape.Lines().end()),
+              (Lines{"1 +", "= 1", TapeSeparator, "2026-12-20 09:15", "2 +", TapeSeparator}));
+    tape.Operand("3", "=");
+    ASSERT_TRUE(Save(file));
+    EXPECT_EQ(Reread(), (Lines{"1 +", "= 1", TapeSeparator, "2026-12-20 09:15", "2 +",
+                               TapeSeparator, "2026-12-21 14:02", "3 ="}));
+}
+
 TEST(TapeFile, WhatCannotBeReadIsLeftOutAndTheFileKeptUntilNewLines)
 {
     const QByteArray notUtf8 = "1 +\n\xFF\xFE bad\r\n2 =\r\n= 3";

@@ -120,8 +120,8 @@ TEST_P(LanguagesTest, TheTapeWindowIsTranslatedAndItsMenuFits)
     QContextMenuEvent click(QContextMenuEvent::Mouse, text->rect().center(),
                             text->mapToGlobal(text->rect().center()));
     QApplication::sendEvent(text, &click);
-    ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries == QStringList({"Copy", "Select All", "Clear Tape"}), English());
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries == QStringList({"Copy", "Select All", "Save As…", "Print…", "Clear Tape"}), English());
     EXPECT_TRUE(fits);
 }
 

@@ -150,7 +150,8 @@ TEST_F(MenuTest, ShowMenuHintSwitchesEveryHintButTheIndicators)
     const QString menuHint = QStringLiteral("Right Click for Menu");
     const QString ownHint = QStringLiteral("Double click toggles show operator");
     EXPECT_EQ(HintOver(Key("SevenButton")), menuHint);
-    EXPECT_EQ(HintOver(Window().ResultPanel()), menuHint);
+    EXPECT_EQ(HintOver(Window().ResultPanel()),
+              QStringLiteral("Right Click for Menu, Double Click for Tape"));
     EXPECT_EQ(HintOver(Window().Mempanel()), ownHint);
     Entry("ShowMenuHint1")->trigger();
     EXPECT_FALSE(Entry("ShowMenuHint1")->isChecked());

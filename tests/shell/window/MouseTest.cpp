@@ -2,11 +2,14 @@
 // Clicks on the keys through the window system: every key reaches its
 // handler, and the focus comes back to the equals key.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 
 #include "CalculFixture.h"
 #include "Calculator.h"
+#include "dialogs/TapeKeeper.h"
+#include "dialogs/TapeWindow.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/PushKey.h"
@@ -179,6 +182,28 @@ TEST_F(CalculFixture, IndicatorDoubleClickSwitchesTheOperatorEcho)
     EXPECT_TRUE(Engine().State().ShowOperator);
     Type("3-");
     EXPECT_EQ(Indicator(), QStringLiteral("-"));
+}
+
+TEST_F(CalculFixture, DisplayDoubleClickSwitchesTheTapeAndTheIndicatorsDoesNot)
+{
+    Type("12+7=");
+    const auto doubleClick = [this](BevelPanel* panel) {
+        QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           panel->geometry().center());
+    };
+    const auto tapeShown = [this] {
+        return TheProgram().TapeFileAndWindow->Window() && TheProgram().TapeFileAndWindow->Window()->IsShown();
+    };
+    doubleClick(Window().Mempanel());
+    EXPECT_FALSE(tapeShown());
+    EXPECT_FALSE(Engine().State().ShowOperator) << "the indicator's own meaning";
+    doubleClick(Window().ResultPanel());
+    ASSERT_TRUE(tapeShown());
+    EXPECT_EQ(Display(), QStringLiteral("19")) << "the calculation is untouched";
+    EXPECT_EQ(TheProgram().TapeFileAndWindow->Window()->Text()->document()->blockCount(), 4);
+    doubleClick(Window().ResultPanel());
+    EXPECT_FALSE(tapeShown());
+    EXPECT_FALSE(Engine().State().ShowOperator) << "the display's double clicks leave it";
 }
 
 struct LayoutCase {

@@ -5,11 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QTest>
+
+#include <algorithm>
 
 #include "CalculFixture.h"
 #include "Calculator.h"
@@ -168,11 +169,18 @@ TEST_F(ZoomTest, TheInstructionsAndTheTapeFollowTheZoom)
     Stroke(Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
     TapeWindow* tape = TheProgram().TapeFileAndWindow->Window();
     ASSERT_NE(tape, nullptr);
-    const qreal design = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
-    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.25);
+    EXPECT_EQ(tape->Text()->font().pixelSize(), 15);
+    // Between the frames on the side where it stands.
+    const QRect beside = tape->frameGeometry();
+    const QRect main = Window().frameGeometry();
+    EXPECT_EQ(std::max({beside.left() - main.right(), main.left() - beside.right(),
+                        beside.top() - main.bottom(), main.top() - beside.bottom()}) -
+                  1,
+              10)
+        << "the gap beside it zoomed too";
     ZoomIn();
     EXPECT_EQ(memo->font().pixelSize(), 18);
-    EXPECT_DOUBLE_EQ(tape->Text()->font().pointSizeF(), design * 1.5);
+    EXPECT_EQ(tape->Text()->font().pixelSize(), 18);
     EXPECT_EQ(TheProgram().Instructions->size(), size);
     EXPECT_TRUE(TInstructions::HelpText().contains(QLatin1String("Ctrl+Plus")));
 }
