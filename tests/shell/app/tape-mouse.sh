@@ -8,14 +8,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 program=$1
-work=$(mktemp -d)
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -23,24 +16,7 @@ fail() {
     exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
-await() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$work/display" 2> /dev/null &
-pids+=($!)
-await test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+start_x11 1024x768x24 openbox || fail "no X server with openbox"
 
 # Starts the program with a fresh state folder and the arguments given.
 start() {

@@ -23,24 +23,7 @@ shopt -s inherit_errexit
 
 program=$1
 platform=$2
-work=$(mktemp -d)
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-
-# Waits up to ten seconds for a command to succeed.
-await() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    echo "timed out: $*" >&2
-    return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
 
 settings=$work/config/tabcal21.INI
 tape_state=$work/config/tabulocalc/tape-window.ini
@@ -158,22 +141,6 @@ overlap() {
 zoom_keys() {
     xdotool search --onlyvisible --name '^Tabulocalc$' windowactivate --sync > /dev/null
     for key in "$@"; do xdotool key "$key"; sleep 0.2; done
-}
-
-# An X server of that size with openbox on it.
-start_x11() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3> "$work/display" 2> "$work/server.log" &
-    pids+=("$!")
-    await test -s "$work/display"
-    export DISPLAY=:$(head -n 1 "$work/display")
-    export QT_QPA_PLATFORM=xcb
-    if [ "${2-}" = openbox ]; then start_openbox; fi
-}
-
-start_openbox() {
-    openbox > "$work/openbox.log" 2>&1 &
-    pids+=("$!")
-    await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
 # Tape window states stored on a larger screen or by hand, each opened in

@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that run the real program on an X server of their
+# own: a work folder and the processes started, both gone at the exit;
+# await; an X server of a given size, with openbox when asked.
+
+work=$(mktemp -d)
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# Waits up to thirty seconds for a command to succeed: a loaded machine (the
+# sanitizer build's tests all at once) may take long to start a server.
+await() {
+    for _ in $(seq 300); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    echo "timed out: $*" >&2
+    return 1
+}
+
+# An X server of that size ("1280x1024x24"), with openbox on it when the
+# second argument says so; DISPLAY names it, and Qt's programs use it.
+start_x11() {
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3> "$work/display" 2> "$work/server.log" &
+    pids+=("$!")
+    await test -s "$work/display"
+    export DISPLAY=:$(head -n 1 "$work/display")
+    export QT_QPA_PLATFORM=xcb
+    if [ "${2-}" = openbox ]; then start_openbox; fi
+}
+
+start_openbox() {
+    openbox > "$work/openbox.log" 2>&1 &
+    pids+=("$!")
+    if ! await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        cat "$work/openbox.log" >&2
+        return 1
+    fi
+}
