@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>memória</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>memória limpa</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>layout estendido</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>layout compacto</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -386,6 +405,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Mais (ou Ctrl+=) amplia a calculadora inteira em um nível, até quatro vezes o seu tamanho se couber na tela, e Ctrl+Menos a reduz em um nível; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Com um leitor de tela como o Orca, a calculadora diz uma vez o que cada tecla produziu. =, a porcentagem, as funções, mais/menos, Pi, Recuperar memória, uma colagem, Limpar e Limpar entrada dizem o número do visor; + - × ÷ e as teclas de potência o dizem só quando ele mudou, como o 5 de 2 + 3 +. Um erro é dito na hora, como o visor o mostra. M+, M- e MC dizem &quot;memória&quot; enquanto a memória guarda um valor e &quot;memória limpa&quot; quando ela está vazia; alternar entre graus e radianos, ou entre os layouts, diz o novo. Os dígitos e o ponto que você digita não são anunciados, porque o leitor de tela diz as teclas à medida que você as pressiona. Cada tecla diz seu nome e sua tecla do teclado, e na fita Ctrl+End chega à linha mais recente.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
+#include "window/Announcer.h"
 #include "window/Bevel.h"
 #include "window/CalcMenu.h"
 #include "window/DisplayClipboard.h"
@@ -56,10 +57,12 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
+    m_announcer = std::make_unique<Announcer>(*this, m_calculator, *m_keypad);
     m_menu = new tabulo::CalcMenu(*this, std::move(windows), [this](bool WindowOptions::*option) {
         SwitchOption(option);
     });
-    m_activation = new ActivationRecord(*this, m_tape, [this] { Perform(Action::Clear); });
+    // The activation's clearing is no key: nothing to announce.
+    m_activation = new ActivationRecord(*this, m_tape, [this] { m_calculator.Perform(Action::Clear); });
     // Where the window system cannot keep a window above the others, Always
     // on Top keeps the value read, to be written back: its entry is disabled.
     if (!m_placesOwnWindows)
@@ -79,6 +82,13 @@ TCalcul::~TCalcul()
 }
 
 void TCalcul::Perform(Action action)
+{
+    const Announcer::Moment before = m_announcer->Now();
+    Carry(action);
+    m_announcer->Announce(action, before);
+}
+
+void TCalcul::Carry(Action action)
 {
     switch (action) {
     case Action::SwitchLayout: ShowTrigButtonClick(); return;
