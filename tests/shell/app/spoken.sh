@@ -5,16 +5,18 @@
 # Orca, speaking into its debug log (no speech server). Beside Orca, a plain
 # AT-SPI listener registered for announcements shows whether Qt sent each
 # one, so that a failure says whether Qt or Orca lost it. Installs what it
-# needs. Needs Qt 6.8 or later, where Qt announces a text itself.
+# needs. Needs Qt 6.8 or later, where Qt announces a text itself. Not yet in
+# CI: Orca 48 speaks some announcements only at the next key (the 0 of Esc,
+# the "memory" of M+, the 3 of the square root), which the rows catch.
 #   spoken.sh BUILD_FOLDER
 set -euo pipefail
 
-# Each row: the keys, as xdotool names them (none with Shift, whose own echo
-# Orca would add); what the program announces, text and politeness, or "-"
-# for nothing. Orca echoes each key, one utterance a key, and then says the
-# announcement alone, as an utterance of its own.
+# Each row: the keys, as xdotool names them; what the program announces,
+# text and politeness, or "-" for nothing. Orca echoes each key (and the
+# Shift that xdotool holds for "plus"), and then says the announcement
+# alone, as an utterance of its own.
 rows=(
-    "1 2 KP_Add 7 equal|19|polite"
+    "1 2 plus 7 equal|19|polite"
     "slash 0 equal|Divn. By Zero|assertive"
     "5 F8|memory|polite"
     "3 4 period 5|-|-"
@@ -76,7 +78,7 @@ pyatspi.Registry.start()
 EOF
 pids+=($!)
 # Orca 48 writes its log as it goes (Orca 43 only in blocks).
-orca --replace --disable speech --debug-file="$work/orca.log" > "$work/orca.out" 2>&1 &
+orca --replace --debug-file="$work/orca.log" > "$work/orca.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
     grep -q listening "$work/heard" 2>/dev/null && grep -aq 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null &&
@@ -100,27 +102,19 @@ spoken_since() {
     tail -n +"$(($1 + 1))" "$work/orca.log" | { grep -a 'SPEECH OUTPUT' || true; } |
         sed -E -e "s/^.*SPEECH OUTPUT: '(.*)'( ?\{.*)?$/\1/" -e 's/ +$//'
 }
-# Orca has spoken what the start and the activation say once its log stops growing.
-settle() {
-    local size=-1
-    while [ "$size" != "$(wc -c < "$work/orca.log")" ]; do
-        size=$(wc -c < "$work/orca.log")
-        sleep 1
-    done
-}
-settle
+sleep 3
 
 failed=0
 for row in "${rows[@]}"; do
     IFS='|' read -r keys text politeness <<< "$row"
     # Each row from a cleared calculator.
     xdotool key Escape
-    settle
+    sleep 3
     from=$(wc -l < "$work/orca.log")
     heard_from=$(wc -l < "$work/heard")
     xdotool key --delay 150 $keys
-    sleep 1
-    settle
+    # Orca 48 speaks an announcement a moment after it comes.
+    sleep 3
     spoken=$(spoken_since "$from")
     announced=$(tail -n +"$((heard_from + 1))" "$work/heard")
     echo "== $keys"
@@ -132,11 +126,13 @@ for row in "${rows[@]}"; do
         echo "FAILED: Qt announced ${announced:-nothing}, not ${expected:-nothing}"
         failed=1
     fi
-    expected_speech=$(wc -w <<< "$keys")
-    [ "$text" = - ] || expected_speech=$((expected_speech + 1))
-    if [ "$(grep -c . <<< "$spoken")" != "$expected_speech" ] ||
-        { [ "$text" != - ] && [ "$(tail -n 1 <<< "$spoken")" != "$text" ]; }; then
-        echo "FAILED: Orca said more, or less, than its echo of each key and then \"$text\""
+    if [ "$text" = - ]; then
+        [ "$(grep -c . <<< "$spoken")" = "$(wc -w <<< "$keys")" ] || {
+            echo "FAILED: Orca said more than its echo of each key"
+            failed=1
+        }
+    elif [ "$(tail -n 1 <<< "$spoken")" != "$text" ] || [ "$(grep -cxF "$text" <<< "$spoken")" != 1 ]; then
+        echo "FAILED: Orca did not end with \"$text\" said once and alone"
         failed=1
     fi
 done
