@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>Speicher gelöscht</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>erweiterte Ansicht</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>kompakte Ansicht</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -385,6 +404,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Strg+Plus (oder Strg+=) vergrößert den ganzen Rechner um eine Stufe, bis auf die vierfache Größe, sofern der Bildschirm Platz bietet, und Strg+Minus verkleinert ihn um eine Stufe; Strg+0 bringt ihn auf seine normale Größe zurück. Strg mit dem Mausrad über dem Rechner bewirkt dasselbe. Diese Anleitung und der Rechenstreifen wachsen mit, und beim nächsten Start hat der Rechner wieder dieselbe Größe.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Mit einem Bildschirmleser wie Orca sagt der Rechner einmal, was jede Taste ergeben hat. =, Prozent, die Funktionen, Plus/Minus, Pi, Speicher abrufen, das Einfügen, Löschen und Eingabe löschen sagen die Zahl in der Anzeige; + - × ÷ und die Potenztasten sagen sie nur, wenn sie sich geändert hat, wie die 5 bei 2 + 3 +. Ein Fehler wird sofort gesagt, so wie die Anzeige ihn zeigt. M+, M- und MC sagen „Speicher“, solange der Speicher einen Wert enthält, und „Speicher gelöscht“, wenn er leer ist; das Umschalten zwischen Grad und Bogenmaß oder zwischen den Ansichten sagt die neue. Die Ziffern und den Punkt, die Sie tippen, sagt der Rechner nicht an, denn der Bildschirmleser spricht die Tasten, während Sie sie drücken. Jede Taste sagt ihren Namen und ihre Tastaturtaste, und im Rechenstreifen erreicht Strg+Ende die neueste Zeile.</translation>
     </message>
     <message>
         <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>

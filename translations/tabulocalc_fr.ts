@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>mémoire</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>mémoire effacée</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>disposition étendue</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>disposition compacte</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -385,6 +404,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Plus (ou Ctrl+=) agrandit toute la calculatrice d&apos;un cran, jusqu&apos;à quatre fois sa taille si l&apos;écran a la place, et Ctrl+Moins la réduit d&apos;un cran&#xa0;; Ctrl+0 lui rend sa taille normale. Ctrl avec la molette de la souris au-dessus de la calculatrice fait de même. Ce mode d&apos;emploi et la bande grandissent avec elle, et au prochain démarrage, la calculatrice reprend la même taille.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Avec un lecteur d&apos;écran comme Orca, la calculatrice dit une fois ce que chaque touche a donné. =, le pourcentage, les fonctions, plus/moins, Pi, Rappel mémoire, un collage, Effacer et Effacer l&apos;entrée disent le nombre affiché&#xa0;; + - × ÷ et les touches de puissance ne le disent que s&apos;il a changé, comme le 5 de 2 + 3 +. Une erreur est dite aussitôt, telle que l&apos;affichage la montre. M+, M- et MC disent «&#xa0;mémoire&#xa0;» tant que la mémoire contient une valeur et «&#xa0;mémoire effacée&#xa0;» quand elle est vide&#xa0;; passer des degrés aux radians, ou d&apos;une disposition à l&apos;autre, dit la nouvelle. Les chiffres et le point que vous tapez ne sont pas annoncés, car le lecteur d&apos;écran dit les touches à mesure que vous les pressez. Chaque touche dit son nom et sa touche du clavier, et dans la bande Ctrl+Fin atteint la ligne la plus récente.</translation>
     </message>
     <message>
         <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>

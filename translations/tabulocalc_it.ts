@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>memoria</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>memoria cancellata</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>vista estesa</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>vista compatta</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -385,6 +404,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Più (o Ctrl+=) ingrandisce l&apos;intera calcolatrice di un livello, fino a quattro volte la sua dimensione se lo schermo lo consente, e Ctrl+Meno la rimpicciolisce di un livello; Ctrl+0 la riporta alla dimensione normale. Ctrl con la rotellina del mouse sopra la calcolatrice fa lo stesso. Queste istruzioni e il nastro crescono con essa, e al prossimo avvio la calcolatrice si apre con la stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Con un lettore di schermo come Orca, la calcolatrice dice una volta ciò che ha prodotto ogni tasto. =, la percentuale, le funzioni, più/meno, Pi greco, Richiama memoria, un incolla, Cancella e Cancella voce dicono il numero sul display; + - × ÷ e i tasti della potenza lo dicono solo se è cambiato, come il 5 di 2 + 3 +. Un errore viene detto subito, così come lo mostra il display. M+, M- e MC dicono «memoria» finché la memoria contiene un valore e «memoria cancellata» quando è vuota; passare da gradi a radianti, o da una vista all&apos;altra, dice la nuova. Le cifre e il punto che si digitano non vengono annunciati, perché il lettore di schermo dice i tasti man mano che li si preme. Ogni tasto dice il suo nome e il suo tasto della tastiera, e nel nastro Ctrl+Fine raggiunge la riga più recente.</translation>
     </message>
     <message>
         <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>memória</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>memória limpa</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>layout estendido</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>layout compacto</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -385,6 +404,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Mais (ou Ctrl+=) amplia a calculadora inteira em um nível, até quatro vezes o seu tamanho se couber na tela, e Ctrl+Menos a reduz em um nível; Ctrl+0 a traz de volta ao tamanho normal. Ctrl com a roda do mouse sobre a calculadora faz o mesmo. Estas instruções e a fita crescem com ela, e a calculadora começa com o mesmo tamanho da próxima vez.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  Com um leitor de tela como o Orca, a calculadora diz uma vez o que cada tecla produziu. =, a porcentagem, as funções, mais/menos, Pi, Recuperar memória, uma colagem, Limpar e Limpar entrada dizem o número do visor; + - × ÷ e as teclas de potência o dizem só quando ele mudou, como o 5 de 2 + 3 +. Um erro é dito na hora, como o visor o mostra. M+, M- e MC dizem &quot;memória&quot; enquanto a memória guarda um valor e &quot;memória limpa&quot; quando ela está vazia; alternar entre graus e radianos, ou entre os layouts, diz o novo. Os dígitos e o ponto que você digita não são anunciados, porque o leitor de tela diz as teclas à medida que você as pressiona. Cada tecla diz seu nome e sua tecla do teclado, e na fita Ctrl+End chega à linha mais recente.</translation>
     </message>
     <message>
         <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>tabulo::Announcer</name>
+    <message>
+        <source>memory</source>
+        <translation>память</translation>
+    </message>
+    <message>
+        <source>memory cleared</source>
+        <translation>память очищена</translation>
+    </message>
+    <message>
+        <source>extended layout</source>
+        <translation>расширенный вид</translation>
+    </message>
+    <message>
+        <source>compact layout</source>
+        <translation>компактный вид</translation>
+    </message>
+</context>
+<context>
     <name>tabulo::CalcMenu</name>
     <message>
         <source>About</source>
@@ -385,6 +404,11 @@
         <source>  Ctrl+Plus (or Ctrl+=) draws the whole calculator a step larger, up to four times its size where the screen has room, and Ctrl+Minus a step smaller; Ctrl+0 brings it back to its normal size. Ctrl with the mouse wheel over the calculator does the same. These instructions and the tape grow with it, and the calculator starts at the same size next time.</source>
         <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
         <translation>  Ctrl+Плюс (или Ctrl+=) увеличивает весь калькулятор на один шаг, вплоть до четырёхкратного размера, если на экране хватает места, а Ctrl+Минус уменьшает его на шаг; Ctrl+0 возвращает обычный размер. Ctrl с колёсиком мыши над калькулятором делает то же самое. Эта инструкция и лента растут вместе с ним, и в следующий раз калькулятор запустится того же размера.</translation>
+    </message>
+    <message>
+        <source>  With a screen reader such as Orca, the calculator says once what each key produced. =, percent, the functions, Plus/Minus, Pi, Memory Recall, a paste, Clear and Clear Entry say the number in the display; + - × ÷ and the power keys say it only where it changed, as the 5 of 2 + 3 +. An error is said at once, as the display shows it. M+, M- and MC say &quot;memory&quot; while the memory holds a value and &quot;memory cleared&quot; when it is empty; switching between degrees and radians, or between the layouts, says the new one. The digits and the point you type are not announced, because the screen reader says the keys as you press them. Each key says its name and its keyboard key, and in the tape Ctrl+End reaches the newest line.</source>
+        <extracomment>A paragraph of the Instructions: keep each line&apos;s indent, and the key names as on the keys.</extracomment>
+        <translation>  С программой экранного доступа, такой как Orca, калькулятор один раз говорит, что дала каждая клавиша. =, процент, функции, смена знака, пи, «Вызвать из памяти», вставка, «Очистить» и «Очистить ввод» говорят число на дисплее; + - × ÷ и клавиши степени говорят его, только если оно изменилось, как 5 в 2 + 3 +. Ошибка произносится сразу, так, как её показывает дисплей. M+, M- и MC говорят «память», пока в памяти есть значение, и «память очищена», когда она пуста; переключение между градусами и радианами или между видами называет новый режим. Набираемые цифры и точка не объявляются, потому что программа экранного доступа сама проговаривает клавиши по мере нажатия. Каждая клавиша называет своё имя и свою клавишу на клавиатуре, а на ленте Ctrl+End переходит к самой новой строке.</translation>
     </message>
     <message>
         <source>  Ctrl+T, or a double click on the display, opens the tape beside the calculator, and Ctrl+T again, in either window, or another double click on the display closes it. The tape writes down every step as you take it, in columns as on a printing calculator&apos;s paper: each number with its operator or function, the results after = in bold, the memory keys, error messages, and a rule where Clear starts again; each run of the calculator begins with its date and time. It stays beside the calculator when the calculator moves, zooms or extends, until you move it elsewhere. You can go on typing into the calculator while it is open. Click into the tape to select and copy lines (Ctrl+A, Ctrl+C); Ctrl+S there saves it as a text or CSV file, and Ctrl+P prints it, also to a PDF file; a right click there offers Copy, Select All, Save As, Print and Clear Tape. The last 1,000 lines are kept between runs, in tabulocalc/tape.txt in your state folder (normally ~/.local/state).</source>

@@ -5,8 +5,10 @@
 
 #include "dialogs/TapeWindow.h"
 #include "keyboard/KeyRoutes.h"
-#include "window/Announcement.h"
 #include "window/KeyButton.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/Notification.h"
+#endif
 #include "window/PushKey.h"
 #include "window/TCalcul.h"
 
@@ -58,20 +60,22 @@ private:
     QStringList Bindings() const { return KeyNames(Key()->TableRow().Performs); }
 };
 
-class AccessibleAnnouncement : public QAccessibleWidget {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+class AccessibleNotification : public QAccessibleWidget {
 public:
-    explicit AccessibleAnnouncement(Announcement* announcement)
-        : QAccessibleWidget(announcement, QAccessible::Notification)
+    explicit AccessibleNotification(Notification* notification)
+        : QAccessibleWidget(notification, QAccessible::Notification)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const Announcement*>(widget())->Text();
+            return static_cast<const Notification*>(widget())->Text();
         return QAccessibleWidget::text(kind);
     }
 };
+#endif
 
 // Qt asks with each class name of the object in turn, the most derived
 // first, so these win over its own interfaces for buttons and widgets.
@@ -79,8 +83,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* key = qobject_cast<KeyButton*>(object))
         return new AccessibleKey(key);
-    if (auto* announcement = qobject_cast<Announcement*>(object))
-        return new AccessibleAnnouncement(announcement);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (auto* notification = qobject_cast<Notification*>(object))
+        return new AccessibleNotification(notification);
+#endif
     // Qt takes a window that is a bare QWidget for a part of another one.
     if (auto* window = qobject_cast<TCalcul*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);

@@ -2,22 +2,36 @@
 #include "window/Announcement.h"
 
 #include <QAccessible>
+#include <QWidget>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/Notification.h"
+#endif
 
 namespace tabulo {
 
-Announcement::Announcement(QWidget* parent) : QWidget(parent)
+Announcement::Announcement(QWidget& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("Announcement"));
-    setFocusPolicy(Qt::NoFocus);
-    hide();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_notification = new Notification(&m_window);
+#endif
 }
 
-void Announcement::Announce(const QString& text)
+void Announcement::Announce(const QString& text, Politeness politeness)
 {
-    m_text = text;
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    emit Announced(m_text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&m_window, text);
+    event.setPoliteness(politeness == Politeness::Assertive
+                            ? QAccessible::AnnouncementPoliteness::Assertive
+                            : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // A notification has no urgency of its own: screen readers speak it as
+    // it appears.
+    m_notification->Show(text);
+#endif
+    emit Announced(text, politeness);
 }
 
 }  // namespace tabulo

@@ -1,33 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace tabulo {
 
-// What a screen reader should say of its own accord: every new display text.
-// A hidden child of the main window; the start-up's accessibility
-// (app/Accessibility.h) presents it as a notification whose name is the
-// last text, and each Announce raises the event that screen readers speak
-// for a notification that appears. (A name or description change on the
-// focused key would be the plain way, but Qt 6.4 sends those changes with no
-// text, and Orca 43 then says nothing.)
-class Announcement : public QWidget {
+class Notification;
+
+// How urgently a screen reader should say a text: after what it is saying
+// (a value), or at once (an error).
+enum class Politeness { Polite, Assertive };
+
+// What a screen reader should say of its own accord, from the main window:
+// Qt's announcement where it has one (6.8 on), else a notification that
+// appears (window/Notification.h).
+class Announcement : public QObject {
     Q_OBJECT
 public:
-    explicit Announcement(QWidget* parent);
+    explicit Announcement(QWidget& window);
 
-    const QString& Text() const { return m_text; }
-    void Announce(const QString& text);
+    void Announce(const QString& text, Politeness politeness);
 
 signals:
     // After each announcement. Lets a listener follow them where no screen
     // reader could (Qt raises accessibility events only while one listens).
-    void Announced(const QString& text);
+    void Announced(const QString& text, tabulo::Politeness politeness);
 
 private:
-    QString m_text;
+    QWidget& m_window;
+    // The hidden notification, where Qt has no announcement; else null.
+    Notification* m_notification = nullptr;
 };
 
 }  // namespace tabulo

@@ -5,7 +5,6 @@
 
 #include "DisplayTexts.h"
 #include "base/ErrorReport.h"
-#include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/KeyTable.h"
@@ -49,7 +48,6 @@ Keypad::Keypad(QWidget& window, const std::function<void(Action)>& perform)
         m_keys.push_back(key);
         m_keysByAction[row.Performs] = key;
     }
-    m_announcement = new tabulo::Announcement(&window);
     m_equals = static_cast<PushKey*>(Key(Action::Equals));
     m_equals->SetDefault(true);
     m_equals->setFocusPolicy(Qt::TabFocus);  // the only tab stop

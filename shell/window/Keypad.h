@@ -15,7 +15,6 @@ class QWidget;
 
 namespace tabulo {
 
-class Announcement;
 class BevelPanel;
 class KeyButton;
 class PushKey;
@@ -41,7 +40,6 @@ public:
     PushKey* EqualsButton() const { return m_equals; }
     BevelPanel* ResultPanel() const { return m_resultPanel; }
     BevelPanel* Mempanel() const { return m_mempanel; }
-    tabulo::Announcement* Announcement() const { return m_announcement; }
     // The controls with a window of their own, in tab order: the arrow keys
     // cycle through them.
     const std::vector<QWidget*>& TabOrder() const { return m_tabOrder; }
@@ -52,7 +50,6 @@ private:
     std::vector<KeyButton*> m_keys;
     std::map<Action, KeyButton*> m_keysByAction;
     PushKey* m_equals = nullptr;
-    tabulo::Announcement* m_announcement = nullptr;
     std::vector<QWidget*> m_tabOrder;
 };
 

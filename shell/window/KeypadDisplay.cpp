@@ -5,7 +5,6 @@
 
 #include "DisplayTexts.h"
 #include "base/EngineText.h"
-#include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
 #include "window/Keypad.h"
@@ -29,8 +28,6 @@ void KeypadDisplay::SetDisplayCaption(const std::string& text)
     if (caption == display->Caption())
         return;
     display->SetCaption(caption);
-    // The display never has the focus, so a screen reader is told.
-    m_keypad.Announcement()->Announce(caption.trimmed());
 }
 
 void KeypadDisplay::SetIndicatorCaption(const std::string& text)

@@ -16,6 +16,7 @@
 #include "dialogs/TapeKeeper.h"
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
+#include "window/Announcer.h"
 #include "window/Bevel.h"
 #include "window/BevelPanel.h"
 #include "window/CalcMenu.h"
@@ -62,6 +63,7 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_keypad = std::make_unique<Keypad>(*this, [this](Action action) { Perform(action); });
     m_display = std::make_unique<KeypadDisplay>(m_calculator, *m_keypad, [this] { emit Beeped(); });
     m_clipboard = std::make_unique<DisplayClipboard>(m_calculator, *m_keypad->ResultPanel());
+    m_announcer = std::make_unique<Announcer>(*this, m_calculator, *m_keypad);
     windows.Instructions.Finish = [this](TInstructions& instructions) {
         instructions.SetZoom(m_options.Zoom);
     };
@@ -69,7 +71,9 @@ TCalcul::TCalcul(Calculator& calculator, SecondaryWindows windows, bool placesOw
     m_menu = new tabulo::CalcMenu(
         *this, std::move(windows), [this](bool WindowOptions::*option) { SwitchOption(option); },
         [this](Action action) { Perform(action); });
-    m_activation = new ActivationRecord(*this, m_tape, [this] { Perform(Action::Clear); });
+    // The activation's clearing is no key: nothing to announce.
+    m_activation =
+        new ActivationRecord(*this, m_tape, [this] { m_calculator.Perform(Action::Clear); });
     // Where the window system cannot keep a window above the others, Always
     // on Top keeps the value read, to be written back: its entry is disabled.
     if (!placesOwnWindows)
@@ -86,6 +90,13 @@ TCalcul::~TCalcul()
 }
 
 void TCalcul::Perform(Action action)
+{
+    const Announcer::Moment before = m_announcer->Now();
+    Carry(action);
+    m_announcer->Announce(action, before);
+}
+
+void TCalcul::Carry(Action action)
 {
     switch (action) {
     case Action::SwitchLayout: ShowTrigButtonClick(); return;

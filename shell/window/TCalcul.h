@@ -16,6 +16,7 @@
 namespace tabulo {
 
 class ActivationRecord;
+class Announcer;
 class BevelPanel;
 class CalcMenu;
 class Calculator;
@@ -111,6 +112,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // What Perform does, before the screen reader is told of it.
+    void Carry(Action action);
     void ApplySettings(const StoredSettings& settings);
     void SwitchOption(bool WindowOptions::*option);
     void KeepOnTop(bool on);
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<Keypad> m_keypad;
     std::unique_ptr<KeypadDisplay> m_display;
     std::unique_ptr<DisplayClipboard> m_clipboard;
+    std::unique_ptr<Announcer> m_announcer;
     tabulo::CalcMenu* m_menu = nullptr;
     ActivationRecord* m_activation = nullptr;
     // Ctrl+T shows and hides its window.

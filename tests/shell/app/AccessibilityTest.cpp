@@ -2,11 +2,15 @@
 // What a screen reader finds in the main window, and what it is told: the
 // accessible objects as Qt hands them to the platform. Without a platform
 // bridge (offscreen) Qt raises no accessibility events, not even to an update
-// handler, so the announcements are followed through their own signal; that a
-// real screen reader speaks them was seen with Orca.
+// handler, so the announcements are followed through their own signal; that
+// Qt hands them on and a real screen reader speaks them is checked by
+// tests/shell/app/spoken.sh.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <functional>
+#include <map>
+#include <ostream>
 #include <vector>
 
 #include "CalculFixture.h"
@@ -66,27 +70,93 @@ TEST_F(AccessibilityTest, PressingAKeyThroughItsActionClicksIt)
     EXPECT_EQ(Display(), "7");
 }
 
-TEST_F(AccessibilityTest, EveryNewDisplayTextIsAnnouncedAsANotification)
+struct Heard {
+    QString Text;
+    Politeness Urgency;
+    bool operator==(const Heard& other) const
+    {
+        return Text == other.Text && Urgency == other.Urgency;
+    }
+};
+
+void PrintTo(const Heard& heard, std::ostream* out)
 {
-    auto* announcement = Window().findChild<Announcement*>();
-    ASSERT_NE(announcement, nullptr);
-    // What a screen reader reads of the notification at the moment it shows.
-    std::vector<QString> heard;
-    QObject::connect(announcement, &Announcement::Announced, [&] {
-        QAccessibleInterface* notification = Of(announcement);
-        EXPECT_EQ(notification->role(), QAccessible::Notification);
-        heard.push_back(notification->text(QAccessible::Name));
-    });
-    Type("12+7=");
-    EXPECT_EQ(heard, (std::vector<QString>{"1", "12", "7", "19"}));
-    heard.clear();
-    Stroke(Qt::Key_Escape);
-    Type("1/0=");
-    EXPECT_EQ(heard, (std::vector<QString>{"0", "1", "0", "Divn. By Zero"}));
-    heard.clear();
-    Type("99999999999999");
-    EXPECT_EQ(heard.size(), 13u) << "a refused fourteenth digit changes nothing to say";
+    *out << '"' << heard.Text.toStdString() << '"'
+         << (heard.Urgency == Politeness::Assertive ? " assertive" : " polite");
 }
+
+constexpr Politeness Polite = Politeness::Polite;
+constexpr Politeness Assertive = Politeness::Assertive;
+
+TEST_F(AccessibilityTest, AKeySaysWhatItProducedAndNothingTheScreenReaderEchoes)
+{
+    // Steps between spaces: typed characters, or a key by its name.
+    const std::map<QString, std::function<void()>> named = {
+        {"Esc", [&] { Stroke(Qt::Key_Escape); }},
+        {"MC", [&] { Stroke(Qt::Key_F5); }},
+        {"MR", [&] { Stroke(Qt::Key_F6); }},
+        {"M-", [&] { Stroke(Qt::Key_F7); }},
+        {"M+", [&] { Stroke(Qt::Key_F8); }},
+        {"DegRad", [&] { Click("DegRadButton"); }},
+    };
+    const struct {
+        const char* Script;
+        std::vector<Heard> Said;
+    } rows[] = {
+        {"12+7=", {{"19", Polite}}},
+        {"99999999999999", {}},
+        {"2.5", {}},
+        {"2+3+", {{"5", Polite}}},
+        {"2*-", {}},
+        {"9Q", {{"3", Polite}}},
+        {"1Q", {{"1", Polite}}},
+        {"4S", {{"16", Polite}}},
+        {"5M", {{"-5", Polite}}},
+        {"50+10%", {{"5", Polite}}},
+        {"1/0=", {{"Divn. By Zero", Assertive}}},
+        {"10^1500=", {{"Too Big", Assertive}}},
+        {"5 M+", {{"memory", Polite}}},
+        {"5 M+ 2 M+", {{"memory", Polite}, {"memory", Polite}}},
+        {"5 M+ Esc MR", {{"memory", Polite}, {"0", Polite}, {"5", Polite}}},
+        {"5 M+ MC", {{"memory", Polite}, {"memory cleared", Polite}}},
+        {"5 M+ M-", {{"memory", Polite}, {"memory cleared", Polite}}},
+        {"7 Esc", {{"0", Polite}}},
+        {"N DegRad DegRad N",
+         {{"extended layout", Polite}, {"Radians", Polite}, {"Degrees", Polite},
+          {"compact layout", Polite}}},
+    };
+    std::vector<Heard> heard;
+    QObject::connect(Window().findChild<Announcement*>(), &Announcement::Announced,
+                     [&](const QString& text, Politeness urgency) {
+                         heard.push_back({text, urgency});
+                     });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Script);
+        Stroke(Qt::Key_F5);
+        Stroke(Qt::Key_Escape);
+        heard.clear();
+        for (const QString& step : QString(row.Script).split(' ')) {
+            const auto key = named.find(step);
+            if (key != named.end())
+                key->second();
+            else
+                Type(step);
+        }
+        EXPECT_EQ(heard, row.Said);
+    }
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+TEST_F(AccessibilityTest, QtAnnouncesWithoutAnyHiddenObject)
+{
+    // A screen reader that lists the window's objects finds no stray one.
+    QAccessibleInterface* window = Of(&Window());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        EXPECT_NE(child->role(), QAccessible::Notification) << child->text(QAccessible::Name).toStdString();
+    }
+}
+#endif
 
 TEST_F(AccessibilityTest, TheIndicatorSaysWhatItShowsAndWhatThatMeans)
 {
