@@ -25,6 +25,9 @@ fi
 if [ -n "${TABULO_DEBIAN_ROOT-}" ]; then
     target=$TABULO_DEBIAN_ROOT
     mount --make-rprivate /
+    # Its root a mount of its own, as a system's is: programs inside may
+    # change how "/" propagates (a private mount namespace of a test's).
+    mount --bind "$target" "$target"
     mount -t proc proc "$target/proc"
     mount -t sysfs sysfs "$target/sys"
     # A /dev of its own with the host's harmless devices, so that nothing
