@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <cstddef>
+
 #include "settings/ProfileStorage.h"
 #include "settings/SettingsLocation.h"
 
@@ -10,7 +12,7 @@ namespace tabulo {
 namespace {
 
 // A name is a word: a file any larger is none of this program's.
-constexpr qint64 NameLimit = 64;
+constexpr std::size_t NameLimit = 64;
 
 }  // namespace
 
@@ -25,10 +27,12 @@ QString LoadSchemeName()
     const QString path = SchemeStatePath();
     if (path.isEmpty())
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // As the tape is read, before the first frame: through the link rule,
+    // and a pipe in its place never waits.
+    const StoredFile file = ReadStoredTail(path, NameLimit);
+    if (file.FileState != StoredFile::State::Readable)
         return QString();
-    return QString::fromUtf8(file.read(NameLimit)).trimmed();
+    return QString::fromStdString(file.Bytes).trimmed();
 }
 
 bool SaveSchemeName(const QString& name)

@@ -6,6 +6,12 @@
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CalculFixture.h"
 #include "app/DesktopScheme.h"
@@ -69,6 +75,18 @@ TEST_F(DesktopSchemeTest, ThePortalsChangesSwitchTheWindowAndThePalette)
         else
             EXPECT_EQ(window, ColoursOf(change.Expected).Face);
     }
+}
+
+// A pipe in the state file's place is no scheme, and the start that reads
+// it before its first frame does not wait for a writer.
+TEST_F(DesktopSchemeTest, APipeInPlaceOfTheLastSchemeIsNone)
+{
+    const QString path = SchemeStatePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    ::alarm(10);
+    EXPECT_EQ(LoadSchemeName(), QString());
+    ::alarm(0);
 }
 
 }  // namespace
