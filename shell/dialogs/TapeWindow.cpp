@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -17,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/ErrorReport.h"
 #include "base/ProgramFont.h"
@@ -322,12 +324,17 @@ void TapeWindow::LineChanged(std::size_t fromEnd, const std::string& line)
 
 void TapeWindow::LinesReset()
 {
-    QString text = PaperText(m_tape.Lines());
-    text.chop(1);
-    m_text->setPlainText(text);
-    QTextBlock block = m_text->document()->firstBlock();
+    QStringList texts;
+    std::vector<bool> results;
     for (const std::string& line : m_tape.Lines()) {
-        if (ShownLine(line).Result)
+        const PaperLine shown = ShownLine(line);
+        texts << shown.Text;
+        results.push_back(shown.Result);
+    }
+    m_text->setPlainText(texts.join(QLatin1Char('\n')));
+    QTextBlock block = m_text->document()->firstBlock();
+    for (const bool result : results) {
+        if (result)
             SetLineFormat(block, true);
         block = block.next();
     }
