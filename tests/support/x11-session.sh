@@ -28,7 +28,7 @@ await() {
 start_x11() {
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3> "$work/display" 2> "$work/server.log" &
     pids+=("$!")
-    await test -s "$work/display"
+    await test -s "$work/display" || return 1
     export DISPLAY=:$(head -n 1 "$work/display")
     export QT_QPA_PLATFORM=xcb
     if [ "${2-}" = openbox ]; then start_openbox; fi

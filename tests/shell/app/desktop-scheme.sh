@@ -12,19 +12,9 @@ set -euo pipefail
 program=$1
 portal_program=$2
 shots=$3
-work=$(mktemp -d)
-xserver=
-bus=
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
 portal=
 calculator=
-cleanup() {
-    [ -z "$calculator" ] || kill -KILL "$calculator" 2>/dev/null || true
-    [ -z "$portal" ] || kill "$portal" 2>/dev/null || true
-    [ -z "$bus" ] || kill "$bus" 2>/dev/null || true
-    [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
@@ -32,26 +22,20 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xserver=$!
+start_x11 1024x768x24 || fail "Xvfb did not start"
 dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" &
-bus=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && [ -s "$work/bus" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-[ -s "$work/bus" ] || fail "the session bus did not start"
-DISPLAY=:$(head -n 1 "$work/display")
+pids+=("$!")
+await test -s "$work/bus" || fail "the session bus did not start"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 # GNOME's settings at their defaults, whatever the machine's.
 GSETTINGS_BACKEND=memory
-export DISPLAY DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND
+export DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND
 state=$work/state/tabulocalc/colour-scheme
 
 start_portal() {
     "$portal_program" "$@" &
     portal=$!
+    pids+=("$portal")
     timeout 10 gdbus wait --session org.freedesktop.portal.Desktop || fail "no portal"
 }
 
@@ -71,6 +55,7 @@ start_calculator() {
     QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
         "$program" 2>"$work/stderr" &
     calculator=$!
+    pids+=("$calculator")
     window=$(timeout 20 xdotool search --sync --class io.github.tabulo.Calculator | head -n 1)
     [ -n "$window" ] || fail "no window"
 }
@@ -89,11 +74,7 @@ scheme_kept() {
 # so), then leaves a picture of the window.
 expect_scheme() {
     local expected=$1 picture=$2
-    for _ in $(seq 100); do
-        [ "$(scheme_kept)" = "$expected" ] && break
-        sleep 0.1
-    done
-    [ "$(scheme_kept)" = "$expected" ] || fail "scheme $(scheme_kept), not $expected"
+    await eval '[ "$(scheme_kept)" = "$expected" ]' || fail "scheme $(scheme_kept), not $expected"
     if command -v import >/dev/null; then
         sleep 0.3
         import -window "$window" "$shots/$picture.png"
