@@ -42,3 +42,12 @@ start_openbox() {
         return 1
     fi
 }
+
+# A D-Bus session bus of the test's own, which DBUS_SESSION_BUS_ADDRESS names.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4> "$work/bus" &
+    pids+=("$!")
+    await test -s "$work/bus" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}

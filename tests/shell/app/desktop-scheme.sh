@@ -23,13 +23,9 @@ fail() {
 }
 
 start_x11 1024x768x24 || fail "Xvfb did not start"
-dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" &
-pids+=("$!")
-await test -s "$work/bus" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+start_session_bus || fail "the session bus did not start"
 # GNOME's settings at their defaults, whatever the machine's.
-GSETTINGS_BACKEND=memory
-export DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND
+export GSETTINGS_BACKEND=memory
 state=$work/state/tabulocalc/colour-scheme
 
 start_portal() {

@@ -4,11 +4,9 @@
 # a window manager of its own, with real keys, and the real screen reader,
 # Orca, speaking into its debug log (no speech server). Beside Orca, a plain
 # AT-SPI listener registered for announcements shows whether Qt sent each
-# one, so that a failure says whether Qt or Orca lost it. Installs what it
-# needs. Needs Qt 6.8 or later, where Qt announces a text itself. Not yet in
-# CI: Orca 48 speaks some announcements only at the next key (the 0 of Esc,
-# the "memory" of M+, the 3 of the square root), which the rows catch.
-#   spoken.sh BUILD_FOLDER
+# one, so that a failure says whether Qt or Orca lost it. Needs Qt 6.8 or
+# later, where Qt announces a text itself.
+#   spoken.sh PROGRAM
 set -euo pipefail
 
 # Each row: the keys, as xdotool names them; what the program announces,
@@ -23,49 +21,19 @@ rows=(
     "9 q|3|polite"
 )
 
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-# The outer part: the packages and the X server; the inner part runs on a
-# session bus of its own.
-if [ "${1-}" != --inside ]; then
-    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
-    build=$(cd "${1:?usage: $0 BUILD_FOLDER}" && pwd)
-    "$root/scripts/install-packages.sh" orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin \
-        xvfb openbox xdotool
-    work=$(mktemp -d "${TMPDIR:-/tmp}/spoken.XXXXXX")
-    pids=()
-    trap finish EXIT
-    exec 3> "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2> "$work/xvfb.log" &
-    pids+=($!)
-    exec 3>&-
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$work/display")
-    trap - EXIT
-    exec dbus-run-session -- "$0" --inside "$build" "$work" "${pids[@]}"
-fi
-build=$2
-work=$3
-pids=("${@:4}")
-trap finish EXIT
-
+program=${1:?usage: $0 PROGRAM}
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
+start_x11 1024x768x24 openbox
+start_session_bus
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-openbox > /dev/null 2>&1 &
-pids+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-        string:IsEnabled variant:boolean:true > /dev/null 2>&1 && break
-    sleep 0.1
-done
+await dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:IsEnabled variant:boolean:true > /dev/null
 
 /usr/bin/python3 -u - > "$work/heard" 2>&1 <<'EOF' &
 import pyatspi
@@ -77,44 +45,82 @@ print("listening", flush=True)
 pyatspi.Registry.start()
 EOF
 pids+=($!)
-# Orca 48 writes its log as it goes (Orca 43 only in blocks).
-orca --replace --debug-file="$work/orca.log" > "$work/orca.out" 2>&1 &
+# Orca writes its debug log through a buffer, so that what it said shows
+# only once later lines fill it. A terminal is written line by line: Orca's
+# log goes to one, whose lines are copied into the file as they come.
+# Without --replace, which would kill every Orca of this user, the user's
+# own screen reader among them; Orca then refuses to start beside another.
+/usr/bin/python3 - "$work/orca.log" orca > "$work/orca.out" 2>&1 <<'EOF' &
+import os, signal, subprocess, sys, threading
+reader, terminal = os.openpty()
+with open(sys.argv[1], "wb", buffering=0) as log:
+    orca = subprocess.Popen(sys.argv[2:] + ["--debug-file=" + os.ttyname(terminal)],
+                            stdin=subprocess.DEVNULL)
+    signal.signal(signal.SIGTERM, lambda *_: (orca.terminate(), sys.exit(0)))
+    threading.Thread(target=lambda: print("Orca ended with", orca.wait(), flush=True),
+                     daemon=True).start()
+    while True:
+        try:
+            lines = os.read(reader, 65536)
+        except OSError:  # the terminal closed
+            break
+        if not lines:
+            break
+        log.write(lines)
+EOF
 pids+=($!)
-for _ in $(seq 100); do
-    grep -q listening "$work/heard" 2>/dev/null && grep -aq 'SPEECH OUTPUT' "$work/orca.log" 2>/dev/null &&
-        break
-    sleep 0.1
-done
+await grep -qs listening "$work/heard"
+if ! await grep -aqs 'SPEECH OUTPUT' "$work/orca.log"; then
+    echo "Orca did not start"
+    cat "$work/orca.out"
+    exit 1
+fi
 
-LANGUAGE=en "$build/tabulocalc" > "$work/program.log" 2>&1 &
+LANGUAGE=en "$program" > "$work/program.log" 2>&1 &
 pids+=($!)
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tabulocalc$' 2>/dev/null | head -1) && [ -n "$window" ] &&
-        break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the calculator did not show"; cat "$work/program.log"; exit 1; }
+if ! await eval "xdotool search --onlyvisible --name '^Tabulocalc\$' > '$work/window'"; then
+    echo "the calculator did not show"
+    cat "$work/program.log"
+    exit 1
+fi
+window=$(head -n 1 "$work/window")
 xdotool windowactivate --sync "$window"
 
 # What Orca said after `from` lines of its log: one utterance a line.
 spoken_since() {
     tail -n +"$(($1 + 1))" "$work/orca.log" | { grep -a 'SPEECH OUTPUT' || true; } |
-        sed -E -e "s/^.*SPEECH OUTPUT: '(.*)'( ?\{.*)?$/\1/" -e 's/ +$//'
+        sed -E -e 's/\r$//' -e "s/^.*SPEECH OUTPUT: '(.*)'( ?\{.*)?$/\1/" -e 's/ +$//'
 }
+# Waits, at most 10 s, until the last thing Orca said after `from` lines of
+# its log is the text given.
+await_spoken() {
+    for _ in $(seq 100); do
+        [ "$(spoken_since "$1" | tail -n 1)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Orca first presents the window and its focused key.
 sleep 3
 
 failed=0
 for row in "${rows[@]}"; do
     IFS='|' read -r keys text politeness <<< "$row"
-    # Each row from a cleared calculator.
+    # Each row from a cleared calculator, once Orca has said its 0.
+    from=$(wc -l < "$work/orca.log")
     xdotool key Escape
-    sleep 3
+    await_spoken "$from" 0 || echo "(Orca did not say the 0 of Escape)"
     from=$(wc -l < "$work/orca.log")
     heard_from=$(wc -l < "$work/heard")
     xdotool key --delay 150 $keys
-    # Orca 48 speaks an announcement a moment after it comes.
-    sleep 3
+    # What a row says comes within moments; a second more shows anything
+    # said after it.
+    if [ "$text" = - ]; then
+        sleep 2
+    else
+        await_spoken "$from" "$text" || true
+        sleep 1
+    fi
     spoken=$(spoken_since "$from")
     announced=$(tail -n +"$((heard_from + 1))" "$work/heard")
     echo "== $keys"
@@ -140,5 +146,7 @@ if [ $failed -ne 0 ]; then
     echo "== all that Orca said"
     spoken_since 0
     cp "$work/orca.log" "${TMPDIR:-/tmp}/spoken-orca.log"
+    echo "== what Orca printed"
+    cat "$work/orca.out"
 fi
 exit $failed
