@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CI on the Debian package of the checkout: built, checked by lintian and the
-# desktop entry and AppStream validators, installed, started, and removed
-# without a trace.
+# desktop entry and AppStream validators, installed, started, printed from,
+# and removed without a trace.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -45,6 +45,9 @@ dpkg-query -L "$package" > "$work/files"
 echo "== the installed program shows its window"
 mkdir "$work/config"
 XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" .ci/window-appears.sh "$id"
+
+echo "== the installed program loads no print support until Print…, then prints through its module"
+tests/shell/app/print-module.sh "/usr/bin/$package"
 
 echo "== removed without a trace"
 "$apt" purge "$package"

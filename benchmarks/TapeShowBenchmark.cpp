@@ -65,7 +65,7 @@ void Measure(const char* name, const std::string& bytes)
             ::_exit(3);
         tabulo::Tape tape;
         tabulo::TapeKeeper keeper(tape, tabulo::TapeKeys{QKeySequence(QStringLiteral("Ctrl+T")), {}, {}},
-                                  [](tabulo::Action) {});
+                                  [](tabulo::Action) {}, QString());
         QElapsedTimer timer;
         timer.start();
         keeper.Switch(mainWindow);

@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>Drucken ist nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

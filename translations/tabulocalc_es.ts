@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>No se puede guardar %1</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>La impresión no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>L&apos;impression n&apos;est pas disponible</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>Impossibile salvare %1</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>La stampa non è disponibile</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

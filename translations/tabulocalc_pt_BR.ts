@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>A impressão não está disponível</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

@@ -49,6 +49,10 @@
         <source>Unable to write to %1</source>
         <translation>Не удаётся сохранить %1</translation>
     </message>
+    <message>
+        <source>Printing is unavailable</source>
+        <translation>Печать недоступна</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::KeyTable</name>

@@ -115,7 +115,7 @@ void StartProgram(Program& program, bool showTape)
     program.TapeFileAndWindow = std::make_unique<TapeKeeper>(
         program.Tape, TapeKeys{WindowKey(Action::SwitchTape), TapeWindowKey(Action::SaveTape),
                                TapeWindowKey(Action::PrintTape)},
-        [&program](Action action) { program.Calcul->Perform(action); });
+        [&program](Action action) { program.Calcul->Perform(action); }, program.PrintModulePath);
     TapeKeeper& tape = *program.TapeFileAndWindow;
     SecondaryWindows windows;
     // Built when the menu first opens them, after the main window.

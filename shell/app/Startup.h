@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 #include "Calculator.h"
@@ -26,6 +28,9 @@ struct Program {
     std::unique_ptr<TCalcul> Calcul;
     std::unique_ptr<TInstructions> Instructions;
     std::unique_ptr<TAboutCalc> AboutCalc;
+    // Where Print… opens the print module: fixed when the program is built;
+    // with none, Print… says printing is unavailable.
+    QString PrintModulePath;
 
     Program();
     ~Program();

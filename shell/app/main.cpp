@@ -30,6 +30,9 @@ int main(int argc, char** argv)
     // Anything else is ignored, as the program has always done.
     parser.parse(arguments);
     tabulo::Program program;
+    // The one place the print module is looked for, fixed at the build: the
+    // install's private library folder, or the build's own output folder.
+    program.PrintModulePath = QStringLiteral(TABULO_PRINT_MODULE);
     tabulo::StartProgram(program, parser.isSet(tape));
     return application.exec();
 }

@@ -14,6 +14,7 @@
 #include "Faults.h"
 #include "base/ApplicationNames.h"
 #include "base/EngineText.h"
+#include "base/PrintingUnavailable.h"
 #include "settings/WriteFailure.h"
 
 namespace tabulo {
@@ -148,14 +149,16 @@ void CancelMouseGesture()
 // engine's messages in English.
 QString BoxText(const std::exception& fault)
 {
-    if (const auto* failure = dynamic_cast<const WriteFailure*>(&fault)) {
-        const QString text =
-            QCoreApplication::translate("tabulo::ErrorReport", "Unable to write to %1")
-                .arg(failure->FileName());
-        return QString::fromStdString(ErrorBoxText(text.toStdString()));
-    }
-    // The engine's messages come in its code page.
-    return FromCp1252(ErrorBoxText(fault.what()));
+    QString text;
+    if (const auto* failure = dynamic_cast<const WriteFailure*>(&fault))
+        text = QCoreApplication::translate("tabulo::ErrorReport", "Unable to write to %1")
+                   .arg(failure->FileName());
+    else if (dynamic_cast<const PrintingUnavailable*>(&fault))
+        text = QCoreApplication::translate("tabulo::ErrorReport", "Printing is unavailable");
+    else
+        // The engine's messages come in its code page.
+        return FromCp1252(ErrorBoxText(fault.what()));
+    return QString::fromStdString(ErrorBoxText(text.toStdString()));
 }
 
 }  // namespace

@@ -9,13 +9,19 @@
 #include "Tape.h"
 #include "base/ErrorReport.h"
 #include "dialogs/TapeExport.h"
-#include "dialogs/TapePrint.h"
+#include "dialogs/TapePaper.h"
+#include "dialogs/TapePrinting.h"
 #include "dialogs/TapeWindow.h"
 
 namespace tabulo {
 
-TapeKeeper::TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform)
-    : m_tape(tape), m_file(tape), m_keys(std::move(keys)), m_perform(std::move(perform))
+TapeKeeper::TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform,
+                       QString printModule)
+    : m_tape(tape),
+      m_file(tape),
+      m_keys(std::move(keys)),
+      m_perform(std::move(perform)),
+      m_printing(std::move(printModule))
 {
     m_tape.SetRunHeading([] { return TapeDateLine(QDateTime::currentDateTime()); });
 }
@@ -54,7 +60,8 @@ void TapeKeeper::SaveAs(QWidget& mainWindow)
 void TapeKeeper::Print(QWidget& mainWindow)
 {
     m_file.Load();
-    PrintTape(DialogParent(mainWindow), m_tape.Lines());
+    m_printing.Print(DialogParent(mainWindow),
+                     PrintedPages(m_tape.Lines(), QDateTime::currentDateTime()));
 }
 
 QWidget& TapeKeeper::DialogParent(QWidget& mainWindow) const

@@ -10,6 +10,7 @@
 
 #include "Action.h"
 #include "base/Zoom.h"
+#include "dialogs/PrintModule.h"
 #include "dialogs/TapeWindow.h"
 #include "settings/TapeFile.h"
 #include "settings/TapeWindowState.h"
@@ -28,7 +29,9 @@ public:
     // The tape outlives the keeper; `keys` are the main window's for the
     // tape, which the window takes too.
     // The window's own actions go to `perform`, the main window's Perform.
-    TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform);
+    // `printModule`: the print module's path (PrintModule).
+    TapeKeeper(Tape& tape, TapeKeys keys, std::function<void(Action)> perform,
+               QString printModule);
     ~TapeKeeper();
 
     // Ctrl+T: shows the window beside the main window, without the focus,
@@ -53,7 +56,8 @@ public:
     // else over the main window, at the folder of the last Save As of any
     // run.
     void SaveAs(QWidget& mainWindow);
-    // Print… of the whole tape, over the same window.
+    // Print… of the whole tape, over the same window, through the print
+    // module opened at the first Print….
     void Print(QWidget& mainWindow);
 
     // The main window moved or changed its size: a window docked beside it
@@ -84,6 +88,7 @@ private:
     TapeKeys m_keys;
     std::function<void(Action)> m_perform;
     std::unique_ptr<TapeWindow> m_window;
+    PrintModule m_printing;
     // The state as read at start or last written; nothing before it is read.
     std::optional<TapeWindowState> m_stored;
     std::optional<TapeWindowState> m_noted;

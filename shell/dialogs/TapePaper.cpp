@@ -8,6 +8,9 @@
 
 #include "DisplayTexts.h"
 #include "TapeText.h"
+#include "base/ApplicationNames.h"
+#include "base/ProgramFont.h"
+#include "dialogs/TapePrinting.h"
 #include "settings/TapeFile.h"
 
 namespace tabulo {
@@ -98,6 +101,19 @@ QByteArray TapeCsv(const std::deque<std::string>& lines)
         }
     }
     return text.toUtf8();
+}
+
+TapePages PrintedPages(const std::deque<std::string>& lines, const QDateTime& printed)
+{
+    TapePages pages;
+    pages.DocumentName = QCoreApplication::translate("tabulo::TapeWindow", "Tape");
+    pages.Title = QLatin1String(ApplicationTitle);
+    pages.Date = QLocale().toString(printed, QLocale::ShortFormat);
+    // The size is the module's, for the printer's resolution.
+    pages.Font = ProgramMonospaceFont(1, false);
+    for (const std::string& line : lines)
+        pages.Lines.push_back(ShownLine(line));
+    return pages;
 }
 
 }  // namespace tabulo

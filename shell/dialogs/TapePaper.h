@@ -7,7 +7,11 @@
 #include <deque>
 #include <string>
 
+class QDateTime;
+
 namespace tabulo {
+
+struct TapePages;
 
 // A tape line as the Tape window shows it and a page prints it, for a
 // monospace font: a column for the result's mark, the number right-aligned
@@ -32,5 +36,8 @@ QString PaperText(const std::deque<std::string>& lines);
 // in the tape's file; empty before the first dated run), the number as the
 // display writes it, and the operation ("=" for a result) or the text.
 QByteArray TapeCsv(const std::deque<std::string>& lines);
+// The tape's pages printed at that time: the program's title and the date
+// in the user's locale's short format, the lines as shown.
+TapePages PrintedPages(const std::deque<std::string>& lines, const QDateTime& printed);
 
 }  // namespace tabulo

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TapePrint.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include "base/ApplicationNames.h"
-#include "base/ProgramFont.h"
-#include "dialogs/TapePaper.h"
-#include "settings/WriteFailure.h"
 
 #include <algorithm>
 
@@ -22,67 +15,79 @@ namespace {
 // about this small, and a column of the tape fits a narrow page.
 constexpr int TextPoints = 10;
 
-QFont PrintFont(const QPrinter& printer, bool bold)
+QFont PrintFont(const QPrinter& printer, QFont font, bool bold)
 {
-    return ProgramMonospaceFont(TextPoints * printer.resolution() / 72, bold);
+    font.setPixelSize(TextPoints * printer.resolution() / 72);
+    font.setBold(bold);
+    return font;
 }
 
-}  // namespace
-
-void PrintTape(QWidget& parent, const std::deque<std::string>& lines)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QCoreApplication::translate("tabulo::TapeWindow", "Tape"));
-    QPrintDialog dialog(&printer, &parent);
-    dialog.setObjectName(QStringLiteral("PrintTape"));
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTapePages(printer, lines, QDateTime::currentDateTime());
-}
-
-void PrintTapePages(QPrinter& printer, const std::deque<std::string>& lines,
-                    const QDateTime& printed)
+// Tells whether the pages were made.
+bool PrintPages(QPrinter& printer, const TapePages& pages)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw WriteFailure(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                              : printer.outputFileName());
+        return false;
     const QRect page = painter.viewport();
-    const QString title = QLatin1String(ApplicationTitle);
-    const QString date = QLocale().toString(printed, QLocale::ShortFormat);
-    const QFont normal = PrintFont(printer, false);
-    const QFont bold = PrintFont(printer, true);
+    const QFont normal = PrintFont(printer, pages.Font, false);
+    const QFont bold = PrintFont(printer, pages.Font, true);
     const int lineHeight = QFontMetrics(normal, &printer).lineSpacing();
     const auto header = [&] {
         painter.setFont(bold);
         const QRect row(page.left(), page.top(), page.width(), lineHeight);
-        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, pages.Title);
         painter.setFont(normal);
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, date);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, pages.Date);
         const int rule = page.top() + lineHeight + lineHeight / 4;
         painter.drawLine(page.left(), rule, page.right(), rule);
         return rule + lineHeight / 2;
     };
     int top = header();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    for (const std::string& line : lines) {
-        const PaperLine shown = ShownLine(line);
-        const QFont& font = shown.Result ? bold : normal;
+    for (const PaperLine& line : pages.Lines) {
+        const QFont& font = line.Result ? bold : normal;
         // A long text wraps within its line's own space on the page.
         const int height = std::max(
             lineHeight, QFontMetrics(font, &printer)
                             .boundingRect(QRect(0, 0, page.width(), page.height()), flags,
-                                          shown.Text)
+                                          line.Text)
                             .height());
         if (top + height > page.bottom()) {
             printer.newPage();
             top = header();
         }
         painter.setFont(font);
-        painter.drawText(QRect(page.left(), top, page.width(), height), flags, shown.Text);
+        painter.drawText(QRect(page.left(), top, page.width(), height), flags, line.Text);
         top += height;
     }
-    if (!painter.end())
-        throw WriteFailure(printer.outputFileName());
+    return painter.end();
+}
+
+QString Destination(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+}  // namespace
+
+std::optional<QString> TapePrint::Print(QWidget& parent, const TapePages& pages) noexcept
+{
+    // Nothing thrown may leave the module: a fault while printing, such as
+    // memory running out, is pages that could not be made.
+    QString destination;
+    try {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(pages.DocumentName);
+        QPrintDialog dialog(&printer, &parent);
+        dialog.setObjectName(QStringLiteral("PrintTape"));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        destination = Destination(printer);
+        if (PrintPages(printer, pages))
+            return std::nullopt;
+    } catch (...) {
+    }
+    return destination;
 }
 
 }  // namespace tabulo

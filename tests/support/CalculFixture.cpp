@@ -54,6 +54,8 @@ TypedKey UsKeyFor(QChar ch)
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(m_config.IsValid());
+    // The build's own print module, as the build's program has it.
+    m_program.PrintModulePath = QStringLiteral(TABULO_PRINT_MODULE);
     InstallErrorBox(&m_box);
     QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { WatchForModals(); });
     m_modalWatch.start(50);
