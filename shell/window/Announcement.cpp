@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QStatusBar>
+
 #include "window/Notification.h"
 #endif
 
@@ -14,7 +16,11 @@ Announcement::Announcement(QWidget& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("Announcement"));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_notification = new Notification(&m_window);
+    // Orca speaks a notification inside a status bar by its text alone,
+    // without the word "notification" before it.
+    auto* statusBar = new QStatusBar(&m_window);
+    statusBar->hide();
+    m_notification = new Notification(statusBar);
 #endif
 }
 

@@ -7,12 +7,12 @@
 namespace tabulo {
 
 // Where Qt has no announcement of its own (before 6.8), the way a text is
-// spoken: a hidden child of the main window that the start-up's
-// accessibility (app/Accessibility.h) presents as a notification whose name
-// is the last text; each Show raises the event that screen readers speak for
-// a notification that appears. (A name or description change on the focused
-// key would be quieter, but Qt 6.4 sends those changes with no text, and
-// Orca 43 then says nothing.)
+// spoken: a hidden widget, in a hidden status bar of the main window, that
+// the start-up's accessibility (app/Accessibility.h) presents as a
+// notification whose name is the last text; each Show raises the event that
+// screen readers speak for a notification that appears. (Qt 6.4 gives no
+// object attributes, so no live region, and sends a name or description
+// change with no text, which Orca 43 does not speak.)
 class Notification : public QWidget {
     Q_OBJECT
 public:

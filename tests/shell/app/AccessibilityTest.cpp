@@ -17,6 +17,9 @@
 #include "window/Announcement.h"
 #include "window/BevelPanel.h"
 #include "window/KeyButton.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/Notification.h"
+#endif
 #include "window/TCalcul.h"
 
 namespace tabulo {
@@ -155,6 +158,22 @@ TEST_F(AccessibilityTest, QtAnnouncesWithoutAnyHiddenObject)
         QAccessibleInterface* child = window->child(i);
         EXPECT_NE(child->role(), QAccessible::Notification) << child->text(QAccessible::Name).toStdString();
     }
+}
+#else
+TEST_F(AccessibilityTest, BeforeQt68ATextIsAHiddenNotificationInAStatusBar)
+{
+    // Orca 43 says "notification" before the text of any other notification.
+    QAccessibleInterface* notification = Of(Window().findChild<Notification*>());
+    ASSERT_NE(notification, nullptr);
+    Type("12+7=");
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), "19");
+    EXPECT_TRUE(notification->state().invisible);
+    QAccessibleInterface* statusBar = notification->parent();
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_EQ(statusBar->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(statusBar->state().invisible) << "nothing shows in the window";
+    EXPECT_EQ(statusBar->parent()->object(), &Window());
 }
 #endif
 
