@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Runden</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Erweitern</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Verkleinern</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

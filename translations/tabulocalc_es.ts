@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Redondear</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Reducir</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

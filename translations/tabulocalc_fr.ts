@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Arrondir</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Réduire</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

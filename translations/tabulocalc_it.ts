@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Arrotonda</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Estendi</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Riduci</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

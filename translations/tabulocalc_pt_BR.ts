@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Arredondar</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Reduzir</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

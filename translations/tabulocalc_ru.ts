@@ -216,6 +216,14 @@
         <source>Round</source>
         <translation>Округлить</translation>
     </message>
+    <message>
+        <source>Extend</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Свернуть</translation>
+    </message>
 </context>
 <context>
     <name>tabulo::Keypad</name>

@@ -25,16 +25,12 @@ KeyButton::KeyButton(const KeyRow& row, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (row.Picture)
         m_picture.emplace(QLatin1String(row.Picture), PictureSize);
-    setAccessibleName(row.AccessibleName
-                          ? QCoreApplication::translate(KeyTableContext, row.AccessibleName)
-                          : ShownCaption());
+    setAccessibleName(QCoreApplication::translate(KeyTableContext, row.AccessibleName));
 }
 
 void KeyButton::SetCaption(const QString& caption)
 {
     m_caption = caption;
-    if (!m_row.AccessibleName)
-        setAccessibleName(ShownCaption());
     update();
 }
 

@@ -18,11 +18,14 @@ using A = Action;
 
 }  // namespace
 
+const char* const ExtendName = QT_TRANSLATE_NOOP("tabulo::KeyTable", "Extend");
+const char* const ShrinkName = QT_TRANSLATE_NOOP("tabulo::KeyTable", "Shrink");
+
 const std::vector<KeyRow>& KeyTable()
 {
     static const std::vector<KeyRow> keys = {
         {"ShowTrigButton", K::Push, 5, 24, 51, KeyHeight, ExtendCaption, nullptr, G::Functions,
-         A::SwitchLayout, nullptr},
+         A::SwitchLayout, ExtendName},
         {"ClearEntryButton", K::Push, 61, 24, 38, KeyHeight, "&CE", nullptr, G::Clearing,
          A::ClearEntry, QT_TRANSLATE_NOOP("tabulo::KeyTable", "Clear entry")},
         {"ClearButton", K::Push, 104, 24, 36, KeyHeight, "C", nullptr, G::Clearing,

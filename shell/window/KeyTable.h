@@ -33,9 +33,12 @@ struct KeyRow {
     const char* AccessibleName;    // what a screen reader says the key does
 };
 
-// The Extend/Shrink key's caption in the compact and in the extended layout.
+// The Extend/Shrink key's caption in the compact and in the extended layout,
+// and what a screen reader says for each (the captions stay English).
 inline const char* const ExtendCaption = "Exte&nd";
 inline const char* const ShrinkCaption = "Shri&nk";
+extern const char* const ExtendName;
+extern const char* const ShrinkName;
 
 // The 41 keys of the main window, in the order they are built; each does an
 // action of its own.

@@ -2,6 +2,7 @@
 #include "window/TCalcul.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -284,7 +285,10 @@ void TCalcul::ShowLayout(bool extended)
 {
     const int height = extended ? ExtendedHeight : CompactHeight;
     setFixedSize(m_options.Zoom.Size(QSize(ClientWidth, height)));
-    Key(Action::SwitchLayout)->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
+    KeyButton* layoutKey = Key(Action::SwitchLayout);
+    layoutKey->SetCaption(QLatin1String(extended ? ShrinkCaption : ExtendCaption));
+    layoutKey->setAccessibleName(
+        QCoreApplication::translate(KeyTableContext, extended ? ShrinkName : ExtendName));
     m_calculator.SetExtendedView(extended);
     m_placement.KeepOnScreen();
 }

@@ -70,6 +70,10 @@ TEST_P(LanguagesTest, TheHintsAreTranslated)
     EXPECT_EQ(Window().toolTip() == "Right Click for Menu", English());
     EXPECT_EQ(Window().Mempanel()->toolTip() == "Double click toggles show operator", English());
     EXPECT_EQ(Key("NineButton")->accessibleName() == "Nine", English());
+    // The layout key in both layouts, whose caption stays English.
+    EXPECT_EQ(Key("ShowTrigButton")->accessibleName() == "Extend", English());
+    Type("N");
+    EXPECT_EQ(Key("ShowTrigButton")->accessibleName() == "Shrink", English());
 }
 
 // The display, the keys, the window's title and the engine's faults are the
