@@ -15,13 +15,6 @@ namespace tabulo {
 Announcement::Announcement(QWidget& window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("Announcement"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Orca speaks a notification inside a status bar by its text alone,
-    // without the word "notification" before it.
-    auto* statusBar = new QStatusBar(&m_window);
-    statusBar->hide();
-    m_notification = new Notification(statusBar);
-#endif
 }
 
 void Announcement::Announce(const QString& text, Politeness politeness)
@@ -33,6 +26,15 @@ void Announcement::Announce(const QString& text, Politeness politeness)
                             : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
+    // Made at the first text, not at start, where a status bar and its
+    // size grip would cost the first paint. Orca speaks a notification
+    // inside a status bar by its text alone, without the word
+    // "notification" before it.
+    if (!m_notification) {
+        auto* statusBar = new QStatusBar(&m_window);
+        statusBar->hide();
+        m_notification = new Notification(statusBar);
+    }
     // A notification has no urgency of its own: screen readers speak it as
     // it appears.
     m_notification->Show(text);

@@ -31,7 +31,8 @@ signals:
 
 private:
     QWidget& m_window;
-    // The hidden notification, where Qt has no announcement; else null.
+    // The hidden notification, where Qt has no announcement, from the first
+    // text on; else null.
     Notification* m_notification = nullptr;
 };
 

@@ -163,9 +163,11 @@ TEST_F(AccessibilityTest, QtAnnouncesWithoutAnyHiddenObject)
 TEST_F(AccessibilityTest, BeforeQt68ATextIsAHiddenNotificationInAStatusBar)
 {
     // Orca 43 says "notification" before the text of any other notification.
+    // It is made at the first text: a start pays nothing for it.
+    EXPECT_EQ(Window().findChild<Notification*>(), nullptr);
+    Type("12+7=");
     QAccessibleInterface* notification = Of(Window().findChild<Notification*>());
     ASSERT_NE(notification, nullptr);
-    Type("12+7=");
     EXPECT_EQ(notification->role(), QAccessible::Notification);
     EXPECT_EQ(notification->text(QAccessible::Name), "19");
     EXPECT_TRUE(notification->state().invisible);
