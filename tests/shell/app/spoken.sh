@@ -22,6 +22,7 @@ rows=(
     "3 4 period 5|-|-"
     "9 q|3|polite"
     "2 plus 2 equal 1 plus 3 equal|4;4|polite"
+    "n n|extended layout;compact layout|polite"
 )
 
 program=${1:?usage: $0 PROGRAM ROUTE}
