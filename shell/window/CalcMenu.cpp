@@ -91,10 +91,14 @@ void CalcMenu::ShowMenuHint1Click()
     m_switchOption(&WindowOptions::ShowHint);
 }
 
-void CalcMenu::PopupCalcMenu(const QPoint& globalPosition)
+void CalcMenu::PopupCalcMenu(const QPoint& globalPosition, bool fromKeyboard)
 {
     const int width = sizeHint().width();
     popup(QPoint(globalPosition.x() - width / 2, globalPosition.y()));
+    // Qt opens a menu with no entry chosen, which a mouse needs; from the
+    // keyboard nothing would be said until the first arrow key.
+    if (fromKeyboard)
+        setActiveAction(actions().constFirst());
 }
 
 }  // namespace tabulo

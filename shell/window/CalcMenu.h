@@ -36,8 +36,10 @@ public:
     void TopsetClick();
     void BeeperClick();
     void ShowMenuHint1Click();
-    // Opens the menu with its top edge at the point, centred on it.
-    void PopupCalcMenu(const QPoint& globalPosition);
+    // Opens the menu with its top edge at the point, centred on it; for a
+    // keyboard's request on its first entry, where the arrow keys and a
+    // screen reader start.
+    void PopupCalcMenu(const QPoint& globalPosition, bool fromKeyboard);
 
 private:
     QAction* AddEntry(const char* objectName, const char* caption, bool checkable,

@@ -355,8 +355,13 @@ void TCalcul::showEvent(QShowEvent* event)
 
 void TCalcul::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The keyboard's menu key is the toolkit's: the window system's plugin
+    // raises this event for it before the key itself, which then goes to the
+    // open menu, and Qt places it at the centre of the control with the
+    // focus, the "=" key as the focus rule keeps it.
     Guard([&] {
-        m_menu->PopupCalcMenu(event->globalPos());
+        m_menu->PopupCalcMenu(event->globalPos(),
+                              event->reason() == QContextMenuEvent::Keyboard);
         event->accept();
     });
 }

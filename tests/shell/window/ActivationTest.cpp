@@ -162,7 +162,7 @@ TEST_F(ActivationTest, ClosingAModalWindowKeepsTheCalculation)
 TEST_F(ActivationTest, ClosingThePopupMenuKeepsTheCalculation)
 {
     StartCalculation();
-    Window().CalcMenu()->PopupCalcMenu(Window().mapToGlobal(QPoint(70, 70)));
+    Window().CalcMenu()->PopupCalcMenu(Window().mapToGlobal(QPoint(70, 70)), false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window().CalcMenu()));
     QTest::keyClick(Window().CalcMenu(), Qt::Key_Escape);
     EXPECT_FALSE(Window().CalcMenu()->isVisible());

@@ -50,7 +50,7 @@ TEST_P(LanguagesTest, TheMenuEntriesAreTranslatedAndFitOnTheScreen)
     const QStringList english{"About", "Instructions", "Always on Top", "Audible Warning",
                               "Show Menu Hint"};
     QMenu* menu = Window().CalcMenu();
-    Window().CalcMenu()->PopupCalcMenu(Window().mapToGlobal(Window().rect().center()));
+    Window().CalcMenu()->PopupCalcMenu(Window().mapToGlobal(Window().rect().center()), false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     EXPECT_TRUE(Window().screen()->availableGeometry().contains(menu->geometry()));
     const QList<QAction*> entries = menu->actions();

@@ -2,6 +2,7 @@
 // The pop-up menu: its entries, where it opens, and the options it switches.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QScreen>
@@ -76,6 +77,35 @@ TEST_F(MenuTest, RightClickAnywhereOpensTheMenuBelowTheMouseCentredOnIt)
         menu->close();
     }
     EXPECT_EQ(Display(), QStringLiteral("0"));
+}
+
+// The keyboard's menu key as the X11 plugin hands it over: Qt's keyboard
+// request for a context menu, then the key itself, down and up, all
+// through the window. The menu opens once, below the centre of "=", the
+// focused key, on its first entry, and neither the key nor its release
+// reaches the calculation.
+TEST_F(MenuTest, MenuKeyOpensTheMenuOnceBelowTheFocusedKeyOnItsFirstEntry)
+{
+    Type("12+3");
+    QMenu* menu = Window().CalcMenu();
+    int openings = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, [&openings] { ++openings; });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(Window().windowHandle(), &request);
+    Press(Qt::Key_Menu);
+    Release(Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(menu->activeAction(), Entry("About1"));
+    QWidget* equals = Key("EqualsButton");
+    const QPoint centre = equals->mapToGlobal(equals->rect().center());
+    EXPECT_EQ(menu->geometry().top(), centre.y());
+    EXPECT_LE(std::abs(menu->geometry().center().x() - centre.x()), 1);
+    Stroke(Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(Display(), QStringLiteral("3"));
+    Type("=");
+    EXPECT_EQ(Display(), QStringLiteral("15"));
 }
 
 TEST_F(MenuTest, ChoosingAnEntryWithTheMouseRunsIt)
