@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
 
 #include <gtest/gtest.h>
@@ -180,8 +181,11 @@ TEST(TInstructions, ClosingHidesAndKeepsItsState)
     QScrollBar* bar = Memo(*window)->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     const QRect geometry = window->geometry();
-    const int scroll = bar->value();
-    ASSERT_GT(scroll, 0);
+    ASSERT_GT(bar->value(), 0);
+    // What the reader sees at the top: the scroll bar's value counts laid-out
+    // lines, whose number Qt only estimates until it lays the text out.
+    const int top = Memo(*window)->cursorForPosition(QPoint(0, 0)).position();
+    ASSERT_GT(top, 0);
 
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,7 +195,7 @@ TEST(TInstructions, ClosingHidesAndKeepsItsState)
     Show(*window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->geometry(), geometry);
-    EXPECT_EQ(Memo(*window)->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(Memo(*window)->cursorForPosition(QPoint(0, 0)).position(), top);
     delete window.data();
 }
 
