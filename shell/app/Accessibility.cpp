@@ -19,10 +19,10 @@ namespace {
 // with the keyboard keys that reach it as its key bindings.
 //
 // AT-SPI reads an action's key binding as "mnemonic;sequence;accelerator",
-// and Qt hands the list of bindings on joined with ';'. A mnemonic is one
-// letter of the caption to a screen reader (Orca 48 says only its last
-// character), so the keys all go in the accelerator field, which both Orca
-// 43 and 48 say in full as the key's shortcut.
+// and Qt hands the list of bindings on joined with ';'. To a screen reader a
+// mnemonic is one letter of the caption (Orca says only its last character)
+// and a bare sequence is said at most on request, so the keys all go in the
+// accelerator field, which Orca 43 and 48 both say in full with the key.
 class AccessibleKey : public QAccessibleWidget {
 public:
     explicit AccessibleKey(KeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
