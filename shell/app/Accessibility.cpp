@@ -17,6 +17,12 @@ namespace {
 
 // A key: pressed by its action, as QAbstractButton's own interface would,
 // with the keyboard keys that reach it as its key bindings.
+//
+// AT-SPI reads an action's key binding as "mnemonic;sequence;accelerator",
+// and Qt hands the list of bindings on joined with ';'. To a screen reader a
+// mnemonic is one letter of the caption (Orca says only its last character)
+// and a bare sequence is said at most on request, so the keys all go in the
+// accelerator field, which Orca 43 and 48 both say in full with the key.
 class AccessibleKey : public QAccessibleWidget {
 public:
     explicit AccessibleKey(KeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
@@ -24,7 +30,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Accelerator)
-            return Bindings().join(QStringLiteral(", "));
+            return KeyList();
         return QAccessibleWidget::text(kind);
     }
 
@@ -52,12 +58,19 @@ public:
 
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        return action == pressAction() ? Bindings() : QStringList();
+        const QString keys = KeyList();
+        if (action != pressAction() || keys.isEmpty())
+            return QStringList();
+        return QStringList(QStringLiteral(";;") + keys);
     }
 
 private:
     KeyButton* Key() const { return static_cast<KeyButton*>(widget()); }
-    QStringList Bindings() const { return KeyNames(Key()->TableRow().Performs); }
+    // "Enter, =": the comma makes a pause between the keys when spoken.
+    QString KeyList() const
+    {
+        return KeyNames(Key()->TableRow().Performs).join(QStringLiteral(", "));
+    }
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

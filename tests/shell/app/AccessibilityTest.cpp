@@ -41,17 +41,29 @@ TEST_F(AccessibilityTest, TheMainWindowIsAFrameNamedByItsCaption)
     EXPECT_EQ(window->text(QAccessible::Name), "Tabulocalc");
 }
 
+// The key binding of a key's first action, as Qt's AT-SPI bridge sends it
+// (GetKeyBinding), and as Orca reads it: the key's bindings for the action
+// joined with ';', else its accelerator text.
+QString SentKeyBinding(QAccessibleInterface* key)
+{
+    QAccessibleActionInterface* actions = key->actionInterface();
+    const QStringList bindings = actions->keyBindingsForAction(actions->actionNames().value(0));
+    return bindings.isEmpty() ? key->text(QAccessible::Accelerator) : bindings.join(';');
+}
+
 TEST_F(AccessibilityTest, EachKeyIsAButtonBoundToItsKeyboardKeys)
 {
+    // "mnemonic;sequence;accelerator": the keys in the accelerator field
+    // alone, which a screen reader says in full.
     const struct {
         const char* Key;
-        QStringList Bindings;
+        QString Sent;
     } rows[] = {
-        {"SevenButton", {"7"}},          {"EqualsButton", {"Enter", "="}},
-        {"ClearButton", {"Esc"}},        {"ClearEntryButton", {"C"}},
-        {"Memrecall", {"F6"}},           {"SqrtButton", {"Q"}},
-        {"ShowTrigButton", {"N"}},       {"RoundButton", {"R"}},
-        {"DivideButton", {"/"}},         {"SineButton", {}},
+        {"SevenButton", ";;7"},          {"EqualsButton", ";;Enter, ="},
+        {"ClearButton", ";;Esc"},        {"ClearEntryButton", ";;C"},
+        {"Memrecall", ";;F6"},           {"SqrtButton", ";;Q"},
+        {"ShowTrigButton", ";;N"},       {"RoundButton", ";;R"},
+        {"DivideButton", ";;/"},         {"SineButton", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Key);
@@ -59,10 +71,10 @@ TEST_F(AccessibilityTest, EachKeyIsAButtonBoundToItsKeyboardKeys)
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->role(), QAccessible::Button);
         ASSERT_NE(key->actionInterface(), nullptr);
-        EXPECT_EQ(key->actionInterface()->keyBindingsForAction(
-                      QAccessibleActionInterface::pressAction()),
-                  row.Bindings);
-        EXPECT_EQ(key->text(QAccessible::Accelerator), row.Bindings.join(", "));
+        EXPECT_EQ(key->actionInterface()->actionNames().value(0),
+                  QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(SentKeyBinding(key), row.Sent);
+        EXPECT_EQ(key->text(QAccessible::Accelerator), row.Sent.mid(2));
     }
     EXPECT_TRUE(Of(Key("EqualsButton"))->state().defaultButton);
 }
