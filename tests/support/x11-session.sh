@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the real program on an X server of their
 # own: a work folder and the processes started, both gone at the exit;
-# await; an X server of a given size, with openbox when asked.
+# await; fail; an X server of a given size, with openbox when asked; whether
+# a window shows; a session bus.
 
 work=$(mktemp -d)
 pids=()
@@ -21,6 +22,14 @@ await() {
     done
     echo "timed out: $*" >&2
     return 1
+}
+
+# Ends the test as failed, with the end of the program's messages when the
+# test keeps them in $work/log. A test with other things to show has its own.
+fail() {
+    echo "FAIL: $*"
+    [ ! -f "$work/log" ] || tail -n 20 "$work/log"
+    exit 1
 }
 
 # An X server of that size ("1280x1024x24"), with openbox on it when the
@@ -50,4 +59,11 @@ start_session_bus() {
     await test -s "$work/bus" || return 1
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Whether the window of that name is mapped and viewable.
+viewable() {
+    local info
+    info=$(xwininfo -name "$1" 2> /dev/null) || return 1
+    [[ $info == *"Map State: IsViewable"* ]]
 }

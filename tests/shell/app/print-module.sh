@@ -11,18 +11,6 @@ shopt -s inherit_errexit
 program=$(realpath "$1")
 . "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*"
-    [ ! -f "$work/log" ] || tail -n 20 "$work/log"
-    exit 1
-}
-
-viewable() {
-    local info
-    info=$(xwininfo -name "$1" 2> /dev/null) || return 1
-    [[ $info == *"Map State: IsViewable"* ]]
-}
-
 mapped() {
     grep -q "$1" "/proc/$pid/maps"
 }

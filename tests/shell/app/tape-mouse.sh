@@ -10,12 +10,6 @@ shopt -s inherit_errexit
 program=$1
 . "$(dirname "${BASH_SOURCE[0]}")/../../support/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*"
-    [ ! -f "$work/log" ] || tail -n 20 "$work/log"
-    exit 1
-}
-
 start_x11 1024x768x24 openbox || fail "no X server with openbox"
 
 # Starts the program with a fresh state folder and the arguments given.
@@ -33,12 +27,6 @@ start() {
 stop() {
     kill -TERM "$pid"
     wait "$pid" || true
-}
-
-viewable() {
-    local info
-    info=$(xwininfo -name "$1" 2> /dev/null) || return 1
-    [[ $info == *"Map State: IsViewable"* ]]
 }
 
 # The window's inner rectangle on the screen: "left top right bottom".
