@@ -15,7 +15,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     locales \
     xvfb x11-utils openbox weston qt6-wayland xdotool xclip libsm-dev poppler-utils \
     python3 dbus-daemon libglib2.0-bin python3-dbus python3-gi \
-    dbus-bin orca python3-pyatspi at-spi2-core
+    dbus-bin orca python3-pyatspi at-spi2-core procps
 
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja
