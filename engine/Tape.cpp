@@ -20,7 +20,6 @@ void Tape::Add(std::string line)
     m_newLines = std::min(m_newLines + 1, m_lines.size());
     if (m_operandFromEnd && ++*m_operandFromEnd >= m_lines.size())
         m_operandFromEnd.reset();
-    m_changed = true;
     if (m_view)
         m_view->LineAdded(m_lines.back());
 }
@@ -39,7 +38,6 @@ void Tape::ReplaceOperator(const char* name)
     std::string& line = m_lines[m_lines.size() - 1 - *m_operandFromEnd];
     line = StepLine(m_operandNumber, name);
     m_newLines = std::max(m_newLines, *m_operandFromEnd + 1);
-    m_changed = true;
     if (m_view)
         m_view->LineChanged(*m_operandFromEnd, line);
 }
@@ -87,7 +85,6 @@ void Tape::PutInFront(std::vector<std::string> earlier)
 
 void Tape::MarkStored()
 {
-    m_changed = false;
     m_newLines = 0;
     m_cleared = false;
 }
@@ -99,7 +96,6 @@ void Tape::Clear()
     m_operandFromEnd.reset();
     m_newLines = 0;
     m_cleared = true;
-    m_changed = true;
     if (m_view)
         m_view->LinesReset();
 }

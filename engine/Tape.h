@@ -45,7 +45,7 @@ public:
     void SetRunHeading(std::function<std::string()> heading) { m_heading = std::move(heading); }
 
     // Whether lines were written or the tape cleared since MarkStored.
-    bool Changed() const { return m_changed; }
+    bool Changed() const { return m_newLines > 0 || m_cleared; }
     // How many of the newest lines were written since MarkStored: the lines
     // that the stored file lacks. A replaced operator on a stored line makes
     // it one of them again, so that the file gets the line as it is now.
@@ -80,7 +80,6 @@ private:
     View* m_view = nullptr;
     std::function<std::string()> m_heading;
     bool m_headed = false;  // this run's heading was written
-    bool m_changed = false;
     std::size_t m_newLines = 0;
     bool m_cleared = false;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TapeText.h"
 
-#include <cstring>
-
 #include "Action.h"
 #include "Cp1252.h"
 #include "DisplayTexts.h"

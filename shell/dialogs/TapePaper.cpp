@@ -14,6 +14,9 @@
 #include "settings/TapeFile.h"
 
 namespace tabulo {
+
+const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
+
 namespace {
 
 constexpr int NumberWidth = static_cast<int>(DisplayWidth);
@@ -32,7 +35,8 @@ QString Columns(QChar mark, const std::string& number, const std::string& name)
 // A field of a CSV row, quoted where RFC 4180 asks.
 QString CsvField(QString text)
 {
-    if (!text.contains(QRegularExpression(QStringLiteral("[\",\r\n]"))))
+    static const QRegularExpression quoted(QStringLiteral("[\",\r\n]"));
+    if (!text.contains(quoted))
         return text;
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
            QLatin1Char('"');
@@ -106,7 +110,7 @@ QByteArray TapeCsv(const std::deque<std::string>& lines)
 TapePages PrintedPages(const std::deque<std::string>& lines, const QDateTime& printed)
 {
     TapePages pages;
-    pages.DocumentName = QCoreApplication::translate("tabulo::TapeWindow", "Tape");
+    pages.DocumentName = QCoreApplication::translate("tabulo::TapeWindow", TapeName);
     pages.Title = QLatin1String(ApplicationTitle);
     pages.Date = QLocale().toString(printed, QLocale::ShortFormat);
     // The size is the module's, for the printer's resolution.

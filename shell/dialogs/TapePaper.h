@@ -13,6 +13,11 @@ namespace tabulo {
 
 struct TapePages;
 
+// The tape's name before translation, in the context "tabulo::TapeWindow":
+// the Tape window's object name, title and name for screen readers, and a
+// printed tape's name in the print queue.
+extern const char* const TapeName;
+
 // A tape line as the Tape window shows it and a page prints it, for a
 // monospace font: a column for the result's mark, the number right-aligned
 // in a column as wide as the display, so that units, tens and the points of

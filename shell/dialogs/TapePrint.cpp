@@ -31,7 +31,9 @@ bool PrintPages(QPrinter& printer, const TapePages& pages)
     const QRect page = painter.viewport();
     const QFont normal = PrintFont(printer, pages.Font, false);
     const QFont bold = PrintFont(printer, pages.Font, true);
-    const int lineHeight = QFontMetrics(normal, &printer).lineSpacing();
+    const QFontMetrics normalMetrics(normal, &printer);
+    const QFontMetrics boldMetrics(bold, &printer);
+    const int lineHeight = normalMetrics.lineSpacing();
     const auto header = [&] {
         painter.setFont(bold);
         const QRect row(page.left(), page.top(), page.width(), lineHeight);
@@ -46,12 +48,12 @@ bool PrintPages(QPrinter& printer, const TapePages& pages)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     for (const PaperLine& line : pages.Lines) {
         const QFont& font = line.Result ? bold : normal;
+        const QFontMetrics& metrics = line.Result ? boldMetrics : normalMetrics;
         // A long text wraps within its line's own space on the page.
         const int height = std::max(
-            lineHeight, QFontMetrics(font, &printer)
-                            .boundingRect(QRect(0, 0, page.width(), page.height()), flags,
-                                          line.Text)
-                            .height());
+            lineHeight,
+            metrics.boundingRect(QRect(0, 0, page.width(), page.height()), flags, line.Text)
+                .height());
         if (top + height > page.bottom()) {
             printer.newPage();
             top = header();

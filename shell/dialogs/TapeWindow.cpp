@@ -28,9 +28,6 @@
 namespace tabulo {
 namespace {
 
-// The window's object name, and its title and name for screen readers
-// before translation.
-const char* const TapeName = QT_TRANSLATE_NOOP("tabulo::TapeWindow", "Tape");
 // The text's pixel size at 100 %, and the window's first height: about
 // twenty lines.
 constexpr int FontPixels = 12;

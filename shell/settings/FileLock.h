@@ -9,7 +9,7 @@ namespace tabulo {
 // life: flock on a lock file that is made when missing and never removed
 // (removing it would let a copy that opened the old one lock it alone).
 // Without a lock file (a read-only folder, a link in its place) nothing is
-// locked and Held() is false.
+// locked.
 class FileLock {
 public:
     // Waits for the lock as long as another copy holds it; the kernel
@@ -18,8 +18,6 @@ public:
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-
-    bool Held() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
