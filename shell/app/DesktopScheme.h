@@ -29,7 +29,6 @@ public:
     // The desktop's palette back.
     ~DesktopScheme() override;
 
-    ColourScheme Scheme() const { return m_scheme; }
 
     // Asks the portal, and listens for its changes, on the session bus.
     void Ask();

@@ -60,11 +60,6 @@ struct Docking {
     enum class Side { Right, Left, Below, Above } Where;
     int Distance;
     int Along;
-
-    bool operator==(const Docking& other) const
-    {
-        return Where == other.Where && Distance == other.Distance && Along == other.Along;
-    }
 };
 
 // The docking of a window's frame beside the main window's: where it lies

@@ -189,7 +189,7 @@ constexpr std::size_t RandomLength = sizeof RandomPart - 1;
 
 QByteArray TemporaryPrefix(const QByteArray& fileName)
 {
-    return '.' + fileName + '.' + ShortName + SaveMark;
+    return CompanionName(fileName, SaveMark);
 }
 
 // mkostemp's letters, in plain ASCII: isalnum would take more in some locales.
@@ -255,6 +255,11 @@ bool SyncFolder(const QByteArray& folder)
 }
 
 }  // namespace
+
+QByteArray CompanionName(const QByteArray& fileName, const char* mark)
+{
+    return '.' + fileName + '.' + ShortName + mark;
+}
 
 void InjectFileFault(FileFault fault)
 {

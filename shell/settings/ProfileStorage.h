@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -30,6 +31,11 @@ StoredFile ReadStoredFile(const QString& path);
 // file over `limit` bytes is Readable: its last bytes within the limit, from
 // their first whole line on.
 StoredFile ReadStoredTail(const QString& path, std::size_t limit);
+
+// The name of a hidden file that goes with the file named `fileName`, for
+// this program's use only: "." + the name + ".tabulocalc" + `mark`, which no
+// person and no other program would choose.
+QByteArray CompanionName(const QByteArray& fileName, const char* mark);
 
 // Puts `bytes` in place of the file at `path` (the final target of links
 // that the user or root made; another user's link fails) as one replace: a

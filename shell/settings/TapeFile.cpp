@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -119,9 +120,9 @@ void TapeFile::Save()
     // once each find the other's lines. A lock file, not the tape: the
     // replace puts a new file in the tape's place, whose lock a copy
     // waiting on the old one would never see.
-    const FileLock lock(place.path() + QStringLiteral("/.") + place.fileName() +
-                        QLatin1Char('.') + QLatin1String(ShortName) +
-                        QStringLiteral("-lock"));
+    const FileLock lock(place.path() + QLatin1Char('/') +
+                        QFile::decodeName(CompanionName(QFile::encodeName(place.fileName()),
+                                                        "-lock")));
     const StoredFile file = ReadStoredTail(m_path, SizeLimit);
     // As the settings file: a file that cannot be read is not written over,
     // whatever its mode lets the rename do.

@@ -17,11 +17,10 @@ enum class DisplaySaid { Never, WhenChanged, Always };
 
 DisplaySaid WhenDisplaySaid(Action action)
 {
-    switch (action) {
-    case Action::Digit0: case Action::Digit1: case Action::Digit2: case Action::Digit3:
-    case Action::Digit4: case Action::Digit5: case Action::Digit6: case Action::Digit7:
-    case Action::Digit8: case Action::Digit9: case Action::Period:
+    // The digits and the point, which the reader echoes as they are typed.
+    if (Row(action).Kind == ActionKind::Enter)
         return DisplaySaid::Never;
+    switch (action) {
     case Action::Equals: case Action::Percent: case Action::ChangeSign:
     case Action::Reciprocal: case Action::Square: case Action::SquareRoot:
     case Action::Exponential: case Action::NaturalLog: case Action::Round:

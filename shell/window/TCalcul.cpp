@@ -18,7 +18,6 @@
 #include "settings/StoredSettings.h"
 #include "window/ActivationRecord.h"
 #include "window/Announcer.h"
-#include "window/Bevel.h"
 #include "window/BevelPanel.h"
 #include "window/CalcMenu.h"
 #include "window/ClosePolicy.h"
