@@ -34,10 +34,7 @@ bool HighContrastAsked(const DesktopAnswers& answers)
         return *answers.GSettingsHighContrast;
     if (!answers.PaletteWindow.isValid() || !answers.PaletteWindowText.isValid())
         return false;
-    const double window = Luminance(answers.PaletteWindow);
-    const double text = Luminance(answers.PaletteWindowText);
-    return (std::max(window, text) + 0.05) / (std::min(window, text) + 0.05) >=
-           HighPaletteContrast;
+    return Contrast(answers.PaletteWindow, answers.PaletteWindowText) >= HighPaletteContrast;
 }
 
 bool DarkAsked(const DesktopAnswers& answers)
@@ -78,6 +75,13 @@ ColourScheme ChooseScheme(const DesktopAnswers& answers)
     if (HighContrastAsked(answers))
         return ColourScheme::HighContrast;
     return DarkAsked(answers) ? ColourScheme::Dark : ColourScheme::Classic;
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace tabulo

@@ -41,4 +41,8 @@ struct DesktopAnswers {
 // high contrast comes before dark.
 ColourScheme ChooseScheme(const DesktopAnswers& answers);
 
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black and
+// white).
+double Contrast(const QColor& a, const QColor& b);
+
 }  // namespace tabulo

@@ -1,36 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Readability as WCAG measures it, and a dark desktop palette to measure it
-// under.
+// Readability as WCAG measures it (the program's own measure), and a dark
+// desktop palette to measure it under.
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 
-#include <algorithm>
-#include <cmath>
+#include "base/ColourScheme.h"
 
 namespace tabulo::testing {
 
 // WCAG's least contrast for normal text.
 constexpr double TextContrast = 4.5;
 
-inline double Luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-inline double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using tabulo::Contrast;
 
 // The colours of a dark GTK theme (Adwaita dark) for the whole application
 // while it lives, and the old palette back after.
