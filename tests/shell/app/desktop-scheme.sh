@@ -16,12 +16,6 @@ shots=$3
 portal=
 calculator=
 
-fail() {
-    echo "FAIL: $*"
-    [ ! -f "$work/stderr" ] || cat "$work/stderr"
-    exit 1
-}
-
 start_x11 1024x768x24 || fail "Xvfb did not start"
 start_session_bus || fail "the session bus did not start"
 # GNOME's settings at their defaults, whatever the machine's.
@@ -48,8 +42,8 @@ set_portal() {
 }
 
 start_calculator() {
-    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
-        "$program" 2>"$work/stderr" &
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
+        "$program" 2>"$work/log" &
     calculator=$!
     pids+=("$calculator")
     window=$(timeout 20 xdotool search --sync --class io.github.tabulo.Calculator | head -n 1)
