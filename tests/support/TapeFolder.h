@@ -25,6 +25,19 @@ using TapeLines = std::vector<std::string>;
 
 inline const QString TapeName = "tabulocalc/tape.txt";
 
+// The whole file, or "(none)" when it cannot be read.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A file of the program's own in that state folder, as FileBytes reads it.
+inline QByteArray StateFile(const QString& folder, const char* name)
+{
+    return FileBytes(folder + "/tabulocalc/" + name);
+}
+
 // The tape's file in the test's own state folder.
 class TapeFolder : public TemporaryConfigHome {
 public:
@@ -36,11 +49,7 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray ReadTape() const
-    {
-        QFile file(TapePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
+    QByteArray ReadTape() const { return FileBytes(TapePath()); }
 };
 
 // The lines the tape file holds.

@@ -24,6 +24,7 @@
 #include "CalculFixture.h"
 #include "EnvironmentValue.h"
 #include "FolderWritable.h"
+#include "TapeFolder.h"
 #include "settings/ProfileStorage.h"
 #include "settings/TapeFile.h"
 #include "window/TCalcul.h"
@@ -43,14 +44,9 @@ namespace {
 using ShutdownTest = ProgramFixture;
 using testing::EnvironmentValue;
 using testing::SetFolderWritable;
+using testing::StateFile;
 
 const QString CantWrite = QStringLiteral("Unable to write to tabcal21.INI.");
-
-QByteArray StateFile(const QString& folder, const char* name)
-{
-    QFile file(folder + "/tabulocalc/" + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
 
 TEST_F(ShutdownTest, TheEndOfTheSessionSavesAndEnds)
 {

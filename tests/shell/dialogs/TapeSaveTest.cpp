@@ -17,6 +17,7 @@
 #include "CalculFixture.h"
 #include "PrivateFileSystem.h"
 #include "QtPrinting.h"
+#include "TapeFolder.h"
 #include "base/ErrorReport.h"
 #include "dialogs/TapeExport.h"
 #include "dialogs/TapeKeeper.h"
@@ -29,6 +30,7 @@ namespace tabulo {
 namespace {
 
 using TapeSaveTest = CalculFixture;
+using testing::FileBytes;
 
 enum class Format { Text, Csv };
 
@@ -56,12 +58,6 @@ void AnswerFileDialog(const QString& path, Format format, Answered& answered)
         });
         QMetaObject::invokeMethod(dialog, "accept");
     });
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 TEST_F(TapeSaveTest, TheTapeAsShownAndAsCsvTheFolderKeptAndAnExistingFileReplacedWhenAsked)

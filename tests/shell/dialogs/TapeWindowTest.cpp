@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "CalculFixture.h"
+#include "TapeFolder.h"
 #include "dialogs/TapeKeeper.h"
 #include "window/TCalcul.h"
 
@@ -28,6 +29,7 @@ namespace tabulo {
 namespace {
 
 using TapeTest = CalculFixture;
+using testing::StateFile;
 
 const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 
@@ -35,12 +37,6 @@ TapeWindow* ShownTape(Program& program)
 {
     TapeWindow* tape = program.TapeFileAndWindow->Window();
     return tape && tape->isVisible() ? tape : nullptr;
-}
-
-QByteArray StateFile(const QString& folder, const char* name)
-{
-    QFile file(folder + "/tabulocalc/" + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 // The lines shown, without the spaces that set them in columns.
