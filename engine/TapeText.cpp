@@ -8,6 +8,10 @@
 namespace tabulo {
 namespace {
 
+// What a result's line begins with, before its number.
+constexpr char ResultMark[] = "= ";
+constexpr std::size_t ResultMarkLength = sizeof ResultMark - 1;
+
 std::string Trimmed(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -54,7 +58,7 @@ std::string StepLine(const std::string& number, const char* name)
 
 std::string ResultLine(const std::string& number)
 {
-    return "= " + TapeNumber(number);
+    return ResultMark + TapeNumber(number);
 }
 
 std::string MessageLine(const std::string& text)
@@ -67,8 +71,9 @@ TapeLineParts SplitTapeLine(const std::string& line)
     using K = TapeLineKind;
     if (line == TapeSeparator)
         return {K::Separator, {}, {}};
-    if (line.compare(0, 2, "= ") == 0 && IsTapeNumber(line.substr(2)))
-        return {K::Result, line.substr(2), {}};
+    if (line.compare(0, ResultMarkLength, ResultMark) == 0 &&
+        IsTapeNumber(line.substr(ResultMarkLength)))
+        return {K::Result, line.substr(ResultMarkLength), {}};
     if (IsTapeName(line))
         return {K::Note, {}, line};
     const std::size_t space = line.find(' ');

@@ -344,9 +344,8 @@ void TCalcul::showEvent(QShowEvent* event)
     // activation clears: until then the display would show the layout's
     // sample number, which nobody entered.
     Guard([this] {
-        if (!m_shown)
+        if (!m_placement.WasShown())
             m_calculator.ShowEntry();
-        m_shown = true;
         m_placement.Shown();
     });
     QWidget::showEvent(event);

@@ -141,7 +141,6 @@ private:
     // The stored zoom while the screen holds only a smaller step and the
     // user has not zoomed: the save writes it back.
     std::optional<tabulo::Zoom> m_storedZoom;
-    bool m_shown = false;          // the window was shown once
     int m_wheelTurn = 0;           // wheel turn with Ctrl not yet zoomed: a notch is 120
     std::unique_ptr<ClosePolicy> m_ending;
 };

@@ -28,6 +28,7 @@ public:
     void PlaceAtStart();
     // The window was shown; the place is the user's from now on.
     void Shown() { m_shown = true; }
+    bool WasShown() const { return m_shown; }
     // After each move of the window: a place brought onto a screen at the
     // start was fitted to the window alone, and its frame is fitted too as
     // soon as the window manager has added it.
