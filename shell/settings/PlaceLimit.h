@@ -5,7 +5,7 @@ namespace tabulo {
 
 // The farthest a stored window place or length may reach, in pixels: what
 // X11 can place (16-bit coordinates). Beyond it Qt's geometry arithmetic
-// overflows, so every stored place and size is brought within it at the read.
+// overflows, so every stored place and size is brought within it before use.
 constexpr int PlaceLimit = 32767;
 
 }  // namespace tabulo
