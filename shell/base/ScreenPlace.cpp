@@ -52,6 +52,11 @@ QList<QRect> AvailableAreas()
     return areas;
 }
 
+bool Holds(const QSize& room, const QSize& size)
+{
+    return room.width() >= size.width() && room.height() >= size.height();
+}
+
 QPoint WithinPlaceLimit(const QPoint& stored)
 {
     return QPoint(std::clamp(stored.x(), -PlaceLimit, PlaceLimit),
@@ -129,11 +134,6 @@ SideRoom RoomBeside(const QRect& main, Docking::Side side, int distance, int alo
 constexpr Docking::Side Sides[] = {Docking::Side::Right, Docking::Side::Left,
                                    Docking::Side::Below, Docking::Side::Above};
 
-bool Holds(const QRect& room, const QSize& size)
-{
-    return room.width() >= size.width() && room.height() >= size.height();
-}
-
 QPoint Slid(const SideRoom& side, const QSize& size)
 {
     return NearestFullyOn(QRect(side.Start, size), {side.Room});
@@ -149,7 +149,7 @@ QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& m
         return QRect(right, frameSize);
     for (const Docking::Side side : Sides) {
         const SideRoom room = RoomBeside(mainFrame, side, gap, 0, frameSize, screen);
-        if (Holds(room.Room, frameSize))
+        if (Holds(room.Room.size(), frameSize))
             return QRect(Slid(room, frameSize), frameSize);
     }
     // No side holds the whole window: the roomiest, the window made smaller.
@@ -159,8 +159,7 @@ QRect PlaceBeside(const QRect& mainFrame, const QSize& frameSize, const QSize& m
             RoomBeside(mainFrame, side, gap, 0, frameSize, screen).Room.size());
         // Where the smaller window starts on that side.
         const SideRoom room = RoomBeside(mainFrame, side, gap, 0, size, screen);
-        if (size.width() >= minimum.width() && size.height() >= minimum.height() &&
-            size.width() * size.height() > best.width() * best.height())
+        if (Holds(size, minimum) && size.width() * size.height() > best.width() * best.height())
             best = QRect(Slid(room, size), size);
     }
     if (!best.isEmpty())
@@ -203,7 +202,7 @@ QRect FollowBeside(const QRect& mainFrame, const Docking& docking, const QSize& 
                                      frameSize, screen);
     if (screen.isEmpty())
         return QRect(side.Start, frameSize);
-    if (Holds(side.Room, frameSize))
+    if (Holds(side.Room.size(), frameSize))
         return QRect(Slid(side, frameSize), frameSize);
     return PlaceBeside(mainFrame, frameSize, minimum, screen, gap);
 }

@@ -23,6 +23,8 @@ QList<QRect> AvailableAreas();
 // A stored place brought within what X11 can place (16-bit coordinates):
 // beyond it Qt's geometry arithmetic overflows.
 QPoint WithinPlaceLimit(const QPoint& stored);
+// Whether a room of that size holds a window of that size.
+bool Holds(const QSize& room, const QSize& size);
 
 // Where a window stored at `window` opens, given the screens' available
 // areas: where it was stored when at least GrabSize × GrabSize of it shows on

@@ -62,8 +62,7 @@ bool WindowPlacement::Holds(const QSize& clientSize) const
         return true;
     // Before the first showing the frame is not known yet: the client area alone.
     const QSize needed = clientSize + m_window.frameGeometry().size() - m_window.size();
-    const QSize room = screen->availableGeometry().size();
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    return tabulo::Holds(screen->availableGeometry().size(), needed);
 }
 
 QPoint WindowPlacement::SavedPlace() const
